@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "WordTable.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+
+namespace quorvane {
+
+// Why loading the dictionary failed. The player sees one message whatever
+// the cause; the cause is kept for the command-line tool and for tests.
+enum class LoadFailure {
+    None,
+    FirstFileMissing,  // 1.qrv is not beside the program file
+    CannotRead,        // a file cannot be opened or read (missing, a folder, ...)
+    InvalidEscape,     // code 0, 14 or 15 after the escape code
+    TooManyWords,      // a table receives more words than its capacity
+    EmptyTable,        // a table has no valid entry after trimming
+    NoProgramFolder,   // the program's own folder cannot be found
+};
+
+struct LoadResult {
+    LoadFailure failure = LoadFailure::None;
+    std::string file;                   // the file being read when it failed
+    std::filesystem::path ProgramFolder; // set once the folder is found
+
+    bool ok() const { return failure == LoadFailure::None; }
+};
+
+// A short English description of a failure, for the command-line tool.
+std::string describe(const LoadResult& result);
+
+// Decodes the four-bit letter code of a dictionary file into one table.
+// The state runs on from chunk to chunk, so a word or an escape may straddle
+// a chunk boundary.
+class DictionaryDecoder {
+public:
+    explicit DictionaryDecoder(WordTable& table);
+
+    // Decodes the next chunk; false when the data is invalid or the table
+    // overflows (failure() says which).
+    bool DecodeChunk(std::span<const std::uint8_t> chunk);
+
+    LoadFailure failure() const { return failure_; }
+
+private:
+    bool handleCode(std::uint8_t code);
+
+    WordTable& table_;
+    bool EscapePending = false;
+    bool EndReached = false;
+    std::string DecodedWord;
+    LoadFailure failure_ = LoadFailure::None;
+};
+
+// Bytes read per call of DecodeChunk.
+inline constexpr std::size_t ChunkSize = 2048;
+
+// Loads 1.qrv, 2.qrv and 3.qrv from the folder of the given program file
+// (symbolic links resolved) into the dictionary, then trims each table.
+LoadResult LoadDictionary(const std::filesystem::path& programFile, Dictionary& dictionary);
+
+// Encodes words in the four-bit letter code, ending with the end marker.
+// Each word must hold only the letters A to Z.
+std::string EncodeWords(std::span<const std::string> words);
+
+} // namespace quorvane

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SoundCues.h"
+
+#include <vector>
+
+namespace quorvane {
+
+const char* soundFileName(SoundCue cue)
+{
+    switch (cue) {
+    case SoundCue::DoubleClick: return "DoubleClick.wav";
+    case SoundCue::PickBackUp: return "PickBackUp.wav";
+    case SoundCue::WordPlaced: return "WordPlaced.wav";
+    case SoundCue::Winner: return "Winner.wav";
+    case SoundCue::NoFit: return "NoFit.wav";
+    }
+    return "";
+}
+
+void SoundCues::PlaySoundCue(SoundCue cue)
+{
+    if (last_)
+        player_.stop(static_cast<int>(*last_));
+    player_.start(static_cast<int>(cue));
+    last_ = cue;
+}
+
+std::unique_ptr<QtSoundPlayer> makeCuePlayer(const std::filesystem::path& programFolder)
+{
+    std::vector<QString> files;
+    for (int id = 0; id < SoundCueCount; ++id) {
+        const auto path = programFolder / soundFileName(static_cast<SoundCue>(id));
+        files.push_back(QString::fromStdString(path.string()));
+    }
+    return std::make_unique<QtSoundPlayer>(files);
+}
+
+} // namespace quorvane

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "StartupDictionary.h"
+
+#include <exception>
+
+namespace quorvane {
+
+bool loadDictionaryOrReport(const std::filesystem::path& programFile, Dictionary& dictionary,
+                            MessageBoxService& boxes, LoadResult& result)
+{
+    try {
+        result = LoadDictionary(programFile, dictionary);
+    } catch (const std::exception&) {
+        // Any other error while loading (the file system failing under us,
+        // say) is the same fatal error for the player.
+        result.failure = LoadFailure::CannotRead;
+    }
+    if (result.ok())
+        return true;
+    boxes.inform(nullptr, FileErrorTitle, FileErrorText, BoxIcon::Warning);
+    return false;
+}
+
+} // namespace quorvane

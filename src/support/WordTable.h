@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace quorvane {
+
+// One dictionary table: fixed-width upper-case words of one length, in file
+// order. Entries are numbered from 1 as the word picker's formulas expect:
+// entry d lives in entries[d - 1]. Only the first `length` characters of an
+// entry are used; a short word is padded with spaces.
+struct WordTable {
+    static constexpr std::size_t MaxWidth = 6;
+    static constexpr std::size_t MaxCapacity = 5825;
+
+    int length = 0;   // L: 4, 5 or 6
+    int capacity = 0; // 2,350, 3,900 or 5,825
+    int WordCount = 0;
+    std::array<std::array<char, MaxWidth>, MaxCapacity> entries{};
+
+    // Entry d (1 <= d <= capacity) as exactly `length` characters.
+    std::string_view entry(int d) const
+    {
+        return {entries[static_cast<std::size_t>(d - 1)].data(), static_cast<std::size_t>(length)};
+    }
+
+    // Stores a word as entry d, left-aligned: padded with spaces, or cut.
+    void store(int d, std::string_view word)
+    {
+        auto& slot = entries[static_cast<std::size_t>(d - 1)];
+        for (std::size_t k = 0; k < static_cast<std::size_t>(length); ++k)
+            slot[k] = k < word.size() ? word[k] : ' ';
+    }
+};
+
+// The three tables of the game's dictionary, for lengths 4, 5 and 6.
+// Read-only once loaded.
+class Dictionary {
+public:
+    static constexpr int Capacity4 = 2350;
+    static constexpr int Capacity5 = 3900;
+    static constexpr int Capacity6 = 5825;
+
+    Dictionary()
+    {
+        const int capacities[3] = {Capacity4, Capacity5, Capacity6};
+        for (int i = 0; i < 3; ++i) {
+            tables_[static_cast<std::size_t>(i)].length = 4 + i;
+            tables_[static_cast<std::size_t>(i)].capacity = capacities[i];
+        }
+    }
+
+    WordTable& table(int length) { return tables_[static_cast<std::size_t>(length - 4)]; }
+    const WordTable& table(int length) const { return tables_[static_cast<std::size_t>(length - 4)]; }
+    int WordCount(int length) const { return table(length).WordCount; }
+
+private:
+    std::array<WordTable, 3> tables_;
+};
+
+} // namespace quorvane

@@ -1,0 +1,55 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Helpers for the real-window tests: each test runs in its own virtual X
+# display with a small window manager, so that focus and the close box work
+# as on a desktop, and drives the game with xdotool as a player would.
+
+# Re-runs the calling script inside a fresh virtual display, once.
+run_in_virtual_display() {
+    if [ -z "${QUORVANE_IN_XVFB:-}" ]; then
+        export QUORVANE_IN_XVFB=1
+        exec xvfb-run -a -s "-screen 0 1280x900x24" "$0" "$@"
+    fi
+    openbox >/dev/null 2>&1 &
+    WM_PID=$!
+    trap 'kill $WM_PID 2>/dev/null || true' EXIT
+    sleep 0.5
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# wait_for_window NAME-REGEX SECONDS: prints the id of a visible window
+# whose name matches, or fails after the given time.
+wait_for_window() {
+    local id
+    id=$(timeout "$2" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+    [ -n "$id" ] || return 1
+    echo "$id"
+}
+
+# window_exists NAME-REGEX: whether a visible window with that name exists.
+window_exists() {
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
+}
+
+# wait_for_exit PID SECONDS: waits for the process, a child of this shell,
+# and leaves its exit status in EXIT_STATUS; fails if it is still running.
+wait_for_exit() {
+    local pid=$1 seconds=$2
+    for _ in $(seq $((seconds * 10))); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            EXIT_STATUS=0
+            wait "$pid" || EXIT_STATUS=$?
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# screenshot FILE: keeps a picture of the whole display.
+screenshot() {
+    import -window root "$1" 2>/dev/null || true
+}

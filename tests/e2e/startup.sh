@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The program as a player meets it: started from another working directory it
+# finds the dictionary beside itself and shows its main window; with a damaged
+# dictionary beside a copy of it, it shows the "File Error" box and nothing
+# else, and after OK it ends with a non-zero status.
+#   startup.sh PROGRAM ARTIFACT-FOLDER
+set -euo pipefail
+. "$(dirname "$0")/lib.sh"
+run_in_virtual_display "$@"
+
+program=$1
+artifacts=$2
+mkdir -p "$artifacts"
+scratch=$(mktemp -d)
+trap 'kill $WM_PID 2>/dev/null || true; rm -rf "$scratch"' EXIT
+
+# 1. From another working directory.
+(cd "$scratch" && exec "$program") &
+pid=$!
+main=$(wait_for_window '^Quorvane' 30) || fail "the main window never appeared"
+kill -0 "$pid" || fail "the program ended"
+window_exists '^File Error$' && fail "a File Error box appeared"
+screenshot "$artifacts/startup.png"
+kill "$pid"
+wait "$pid" || true
+echo "main window $main shown from another working directory"
+
+# 2. A damaged dictionary beside a copy of the program.
+copy="$scratch/copy"
+mkdir -p "$copy"
+cp "$program" "$copy/"
+cp "$(dirname "$program")"/{2.qrv,3.qrv} "$copy/"
+printf '\x11\x10\xF0\x00' > "$copy/1.qrv" # an escape followed by code 0
+(cd "$scratch" && exec "$copy/$(basename "$program")") &
+pid=$!
+box=$(wait_for_window '^File Error$' 30) || fail "the File Error box never appeared"
+screenshot "$artifacts/file-error.png"
+window_exists '^Quorvane' && fail "a main window appeared beside the File Error box"
+xdotool windowactivate --sync "$box" key --clearmodifiers Return
+wait_for_exit "$pid" 10 || fail "the program did not end after OK"
+[ "$EXIT_STATUS" -ne 0 ] || fail "the program ended with status 0 after a File Error"
+window_exists '^Quorvane' && fail "a main window appeared after the File Error box"
+echo "File Error shown; the program ended with status $EXIT_STATUS"

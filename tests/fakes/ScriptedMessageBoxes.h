@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "MessageBoxes.h"
+
+#include <QString>
+
+#include <deque>
+#include <vector>
+
+namespace quorvane::testing {
+
+// Answers questions from a script and records every box that was shown.
+class ScriptedMessageBoxes final : public MessageBoxService {
+public:
+    struct Shown {
+        QString title;
+        QString text;
+        bool question = false;
+        BoxIcon icon = BoxIcon::None;
+    };
+
+    // Queues the answers to the next questions; with none queued, No.
+    void answer(std::initializer_list<Answer> answers) { answers_.insert(answers_.end(), answers); }
+
+    Answer ask(QWidget*, const QString& title, const QString& text) override
+    {
+        shown.push_back({title, text, true, BoxIcon::None});
+        if (answers_.empty())
+            return Answer::No;
+        const Answer next = answers_.front();
+        answers_.pop_front();
+        return next;
+    }
+
+    void inform(QWidget*, const QString& title, const QString& text, BoxIcon icon) override
+    {
+        shown.push_back({title, text, false, icon});
+    }
+
+    std::vector<Shown> shown;
+
+private:
+    std::deque<Answer> answers_;
+};
+
+} // namespace quorvane::testing
