@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The shared records of the puzzle generator: the character grid with its
+// border, where one word lies, and the record of one puzzle word.
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+namespace quorvane {
+
+// Grid coordinates run 0 to 18; 1 to 17 is the board, 0 and 18 the border.
+inline constexpr int GridSize = 19;
+inline constexpr int FirstBoardLine = 1;
+inline constexpr int LastBoardLine = 17;
+
+// The most words a puzzle holds.
+inline constexpr int MaxPuzzleWords = 51;
+
+// Cell contents shared by the generation grid and the play layers.
+inline constexpr char BorderCell = '#';
+inline constexpr char EmptyCell = ' ';
+inline constexpr char BlockedCell = '*';
+
+// True for a cell that holds a letter of a placed word: anything but the
+// border and an empty cell.
+constexpr bool isLetterCell(char cell)
+{
+    return cell != BorderCell && cell != EmptyCell;
+}
+
+// A 19 by 19 grid of single characters addressed (column, row), both 0 to
+// 18. Cell (column, row) is stored as cells[row][column], so a row of the
+// board is one contiguous run of characters.
+struct CharGrid {
+    std::array<std::array<char, GridSize>, GridSize> cells{};
+
+    char& operator()(int column, int row)
+    {
+        return cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    }
+    char operator()(int column, int row) const
+    {
+        return cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    }
+
+    friend bool operator==(const CharGrid&, const CharGrid&) = default;
+};
+
+// Where one word lies. A horizontal word runs left to right along StartRow,
+// a vertical one top to bottom along StartCol; all coordinates lie in 1 to 17.
+struct Placement {
+    bool Horizontal = false;
+    int StartCol = 0;
+    int StartRow = 0;
+    int EndCol = 0;
+    int EndRow = 0;
+    int Length = 0;
+
+    friend bool operator==(const Placement&, const Placement&) = default;
+};
+
+// One puzzle word. The generator writes `Word` and clears the other fields,
+// which belong to the board: whether the tile lies on the board with a fit,
+// its home in the word list (twips), and the cell index of its last fit.
+struct PlacedWord {
+    bool Placed = false;
+    int HomeLeft = 0;
+    int HomeTop = 0;
+    int PlacedCell = 0;
+    std::string Word;
+};
+
+} // namespace quorvane

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Word selection: a dictionary word that fits the letter pattern of a line
+// and is not already part of the puzzle.
+//
+// Both searches scan the whole table once from a drawn start, wrapping round,
+// and take the first entry that fits; the start only decides which of several
+// fitting words is taken. One draw per selection keeps the sequence of draws,
+// and so the puzzle a number names, fixed.
+#include "Generator.h"
+
+#include <cassert>
+
+namespace quorvane {
+
+bool ContainsWord(std::string_view a, std::string_view b)
+{
+    if (a.size() <= b.size())
+        return a == b;
+    return a.find(b) != std::string_view::npos;
+}
+
+void Generator::PickWord()
+{
+    assert(static_cast<int>(Pattern.size()) == NewPlacement.Length);
+    const std::size_t first = Pattern.find_first_not_of(EmptyCell);
+    if (first == std::string::npos) {
+        // Only a dictionary entry holding blanks, written into the grid as a
+        // first or corner word, can leave a line without any letter. Nothing
+        // can fit it, so there is no search and no draw.
+        KnownPos = 0;
+        Found = false;
+        return;
+    }
+    KnownPos = static_cast<int>(first) + 1;
+    KnownLetter = Pattern[first];
+    if (KnownPos == 1)
+        PickByFirstLetter();
+    else
+        PickFromRandomStart();
+}
+
+void Generator::PickByFirstLetter()
+{
+    const WordTable& table = wordTable(NewPlacement.Length);
+    const int count = table.WordCount;
+
+    int f = 0;
+    for (int d = 1; d <= count && f == 0; ++d) {
+        if (table.entries[static_cast<std::size_t>(d - 1)][0] == KnownLetter)
+            f = d;
+    }
+    if (f == 0) {
+        Found = false;
+        return;
+    }
+
+    // The last entry of the table is never counted, so c is one more than
+    // the entries of the run below WordCount: d0 may reach one past the run.
+    int c = 1;
+    for (int i = f; i < count && table.entries[static_cast<std::size_t>(i - 1)][0] == KnownLetter; ++i)
+        c += 1;
+
+    // d0 = floor(r * c + f); r * c is exact in double precision, so adding
+    // the whole number f after rounding down gives the same value.
+    const int d0 = ScaleDraw(draw(), c) + f;
+    scanFrom(d0);
+}
+
+void Generator::PickFromRandomStart()
+{
+    const int count = wordTable(NewPlacement.Length).WordCount;
+    // d0 = floor(r * WordCount + 1), exact as above.
+    const int d0 = ScaleDraw(draw(), count) + 1;
+    scanFrom(d0);
+}
+
+// Examines entries d0 + 1, ..., WordCount, 1, ..., d0: each once, d0 last.
+// The first step of the acceptance test, the known letter in its place,
+// rejects most entries; it reads the table in place, and only the entries
+// that pass it go on to the rest of the test.
+void Generator::scanFrom(int d0)
+{
+    const WordTable& table = wordTable(NewPlacement.Length);
+    const int count = table.WordCount;
+    const auto known = static_cast<std::size_t>(KnownPos - 1);
+    Found = false;
+    if (count < 1)
+        return;
+
+    int d = d0;
+    do {
+        d += 1;
+        if (d > count)
+            d = 1;
+        if (table.entries[static_cast<std::size_t>(d - 1)][known] == KnownLetter &&
+            fitsPatternAndIsNew(table.entry(d))) {
+            Pattern.assign(table.entry(d));
+            Found = true;
+            return;
+        }
+    } while (d != d0);
+}
+
+// The rest of the acceptance test: every letter of the pattern in its
+// place, then no puzzle word repeated or contained.
+bool Generator::fitsPatternAndIsNew(std::string_view entry) const
+{
+    for (std::size_t j = 0; j < entry.size(); ++j) {
+        if (Pattern[j] != EmptyCell && entry[j] != Pattern[j])
+            return false;
+    }
+    return !containsPuzzleWord(entry);
+}
+
+bool Generator::containsPuzzleWord(std::string_view candidate) const
+{
+    for (int k = 1; k <= PuzzleWordCount; ++k) {
+        if (ContainsWord(candidate, PuzzleWords[static_cast<std::size_t>(k - 1)].Word))
+            return true;
+    }
+    return false;
+}
+
+} // namespace quorvane
