@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace quorvane {
+
+// The program icon, carried by every window except the splash window.
+QIcon programIcon();
+
+// The splash picture, 32 device-independent pixels square (480 twips), drawn
+// for the given device pixel ratio. The splash window shows it and uses it as
+// its icon; the main window copies it into its own picture.
+QPixmap renderSplashPicture(qreal devicePixelRatio);
+
+} // namespace quorvane
