@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QScreen>
+#include <QWidget>
+
+namespace quorvane {
+
+// Places a top-level window centred on the screen it will appear on, rather
+// than over its parent as Qt does for dialogs. Called before the window is
+// shown, so the window system's frame is not known yet; the client area is
+// centred, which puts the frame within a title bar's height of the centre.
+inline void centreOnScreen(QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (!screen)
+        return;
+    QRect placed(QPoint(0, 0), window.size());
+    placed.moveCenter(screen->availableGeometry().center());
+    window.move(placed.topLeft());
+}
+
+} // namespace quorvane

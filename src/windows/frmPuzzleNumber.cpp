@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frmPuzzleNumber.h"
+
+#include "Pictures.h"
+#include "Twips.h"
+#include "WindowPlacement.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace quorvane {
+namespace {
+
+// The window is 2,925 twips square outside. Its controls stand 120 twips
+// from the left and right of a client area 30 twips narrower (a one-pixel
+// frame on each side), so that is the client width; the client is as high as
+// it is wide, leaving "Never Mind" 120 twips above the bottom, and the title
+// bar comes on top of it.
+constexpr int ClientWidth = 2895;
+constexpr int ClientHeight = 2895;
+
+QPushButton* makeButton(const QString& caption, const QRect& place, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(place);
+    // Neither button is the default: Enter acts only in the text box.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+} // namespace
+
+frmPuzzleNumber::frmPuzzleNumber(QWidget* parent, MessageBoxService& boxes, const QLocale& locale)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), boxes_(boxes),
+      locale_(locale)
+{
+    setWindowTitle(QStringLiteral("Enter puzzle number"));
+    setWindowIcon(programIcon());
+    setFixedSize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
+    createControls();
+    centreOnScreen(*this);
+}
+
+void frmPuzzleNumber::createControls()
+{
+    Label1 = new QLabel(
+        QStringLiteral("Please type a number from one to two billion or so  (1 to 2,147,483,647)"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(twipsToPixels(120, 120, 2655, 495));
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setWordWrap(true);
+    // The prompt takes two lines in the font it was laid out for; a wider
+    // desktop font needs a third, and the label then grows into the gap above
+    // the text box rather than cutting the last line off.
+    Label1->resize(Label1->width(), std::max(Label1->height(), Label1->heightForWidth(Label1->width())));
+
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(twipsToPixels(360, 840, 2175, 420));
+    QFont font = Text1->font();
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")});
+    font.setPointSize(12);
+    font.setBold(true);
+    Text1->setFont(font);
+    Text1->installEventFilter(this);
+
+    cmdCreate = makeButton(QStringLiteral("Create Puzzle"), twipsToPixels(840, 1440, 1215, 615), this);
+    cmdCreate->setObjectName(QStringLiteral("cmdCreate"));
+    cmdEsc = makeButton(QStringLiteral("Never Mind"), twipsToPixels(840, 2280, 1215, 495), this);
+    cmdEsc->setObjectName(QStringLiteral("cmdEsc"));
+    connect(cmdCreate, &QPushButton::clicked, this, &frmPuzzleNumber::cmdCreate_Click);
+    connect(cmdEsc, &QPushButton::clicked, this, &frmPuzzleNumber::cmdEsc_Click);
+
+    setTabOrder(Text1, cmdCreate);
+    setTabOrder(cmdCreate, cmdEsc);
+    Text1->setFocus();
+}
+
+std::optional<std::int32_t> frmPuzzleNumber::ask(QWidget* parent, MessageBoxService& boxes,
+                                                 const QLocale& locale)
+{
+    frmPuzzleNumber dialog(parent, boxes, locale);
+    dialog.exec();
+    return dialog.chosenNumber();
+}
+
+void frmPuzzleNumber::cmdCreate_Click()
+{
+    const std::optional<std::int32_t> number = parsePuzzleNumber(Text1->text(), locale_);
+    if (!number) {
+        boxes_.inform(this, QStringLiteral("Try again"),
+                      QStringLiteral("must type number between 1 and 2,147,483,647"), BoxIcon::None);
+        return;
+    }
+    chosen_ = number;
+    done(Accepted);
+}
+
+void frmPuzzleNumber::cmdEsc_Click()
+{
+    done(Rejected);
+}
+
+bool frmPuzzleNumber::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Text1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            cmdCreate_Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace quorvane

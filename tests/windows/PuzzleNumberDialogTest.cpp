@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frmPuzzleNumber.h"
+
+#include "ModalScript.h"
+#include "fakes/ScriptedMessageBoxes.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace quorvane {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+using testing::ScriptedMessageBoxes;
+using testing::whenModal;
+
+const QString TryAgainTitle = u"Try again"_s;
+const QString TryAgainText = u"must type number between 1 and 2,147,483,647"_s;
+
+// What the dialog looked like right after "Create Puzzle".
+struct AfterCreate {
+    bool open = false;
+    QString text;
+    std::size_t boxes = 0;
+};
+
+// Opens the dialog through ask(), types `text` and clicks "Create Puzzle";
+// if the dialog is still open then, leaves it with "Never Mind".
+std::optional<std::int32_t> typeAndCreate(const QString& text, const QLocale& locale,
+                                          ScriptedMessageBoxes& boxes, AfterCreate& after)
+{
+    whenModal<frmPuzzleNumber>([&](frmPuzzleNumber& dialog) {
+        QTest::keyClicks(dialog.Text1, text);
+        QTest::mouseClick(dialog.cmdCreate, Qt::LeftButton);
+        after = {dialog.isVisible(), dialog.Text1->text(), boxes.shown.size()};
+        if (dialog.isVisible())
+            QTest::mouseClick(dialog.cmdEsc, Qt::LeftButton);
+    });
+    return frmPuzzleNumber::ask(nullptr, boxes, locale);
+}
+
+struct DialogCase {
+    const char* locale;
+    QString text;
+    std::optional<std::int32_t> expected;
+};
+
+void PrintTo(const DialogCase& c, std::ostream* out)
+{
+    *out << c.locale << " \"" << c.text.toStdString() << '"';
+}
+
+class PuzzleNumberEntry : public ::testing::TestWithParam<DialogCase> {};
+
+TEST_P(PuzzleNumberEntry, EitherChoosesThePuzzleOrSaysTryAgainAndStaysOpen)
+{
+    const DialogCase& c = GetParam();
+    ScriptedMessageBoxes boxes;
+    AfterCreate after;
+    const auto chosen = typeAndCreate(c.text, QLocale(QString::fromLatin1(c.locale)), boxes, after);
+
+    EXPECT_EQ(chosen, c.expected);
+    if (c.expected) {
+        EXPECT_FALSE(after.open) << "a valid number closes the dialog";
+        EXPECT_TRUE(boxes.shown.empty());
+        return;
+    }
+    EXPECT_TRUE(after.open);
+    EXPECT_EQ(after.text, c.text) << "the text stays as typed";
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(after.boxes, 1u) << "the box came with the click";
+    EXPECT_EQ(boxes.shown[0].title, TryAgainTitle);
+    EXPECT_EQ(boxes.shown[0].text, TryAgainText);
+    EXPECT_FALSE(boxes.shown[0].question);
+    EXPECT_EQ(boxes.shown[0].icon, BoxIcon::None);
+}
+
+std::vector<DialogCase> entryCases()
+{
+    std::vector<DialogCase> cases;
+    for (const char* locale : {"en_US", "de_DE", "fr_FR", "C"}) {
+        cases.push_back({locale, u""_s, std::nullopt});
+        cases.push_back({locale, u"abc"_s, std::nullopt});
+        cases.push_back({locale, u"0"_s, std::nullopt});
+        cases.push_back({locale, u"-5"_s, std::nullopt});
+        cases.push_back({locale, u"1"_s, 1});
+        cases.push_back({locale, u"2147483647"_s, 2147483647});
+        cases.push_back({locale, u"2147483648"_s, std::nullopt});
+        cases.push_back({locale, u" 42 "_s, 42});
+    }
+    cases.push_back({"en_US", u"1,234,567"_s, 1234567});
+    cases.push_back({"de_DE", u"1.234.567"_s, 1234567});
+    cases.push_back({"de_DE", u"1,234,567"_s, std::nullopt});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, PuzzleNumberEntry, ::testing::ValuesIn(entryCases()));
+
+const QLocale English(QLocale::English, QLocale::UnitedStates);
+
+class EnterKey : public ::testing::TestWithParam<Qt::Key> {};
+
+TEST_P(EnterKey, ActsAsCreatePuzzleAndNeverReachesTheTextBox)
+{
+    ScriptedMessageBoxes boxes;
+    AfterCreate rejected;
+    whenModal<frmPuzzleNumber>([&](frmPuzzleNumber& dialog) {
+        QSignalSpy returnPressed(dialog.Text1, &QLineEdit::returnPressed);
+        QTest::keyClicks(dialog.Text1, u"7x"_s);
+        QTest::keyClick(dialog.Text1, GetParam());
+        rejected = {dialog.isVisible(), dialog.Text1->text(), boxes.shown.size()};
+        QTest::keyClick(dialog.Text1, Qt::Key_Backspace);
+        QTest::keyClick(dialog.Text1, GetParam());
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(returnPressed.count(), 0);
+    });
+    EXPECT_EQ(frmPuzzleNumber::ask(nullptr, boxes, English), 7);
+    EXPECT_TRUE(rejected.open);
+    EXPECT_EQ(rejected.text, u"7x"_s);
+    EXPECT_EQ(rejected.boxes, 1u);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReturnAndKeypadEnter, EnterKey, ::testing::Values(Qt::Key_Return, Qt::Key_Enter));
+
+TEST(PuzzleNumberDialog, NeverMindAfterARejectedEntryChoosesNothing)
+{
+    ScriptedMessageBoxes boxes;
+    AfterCreate after;
+    EXPECT_EQ(typeAndCreate(u"abc"_s, English, boxes, after), std::nullopt);
+    EXPECT_EQ(boxes.shown.size(), 1u) << "leaving asks nothing further";
+}
+
+TEST(PuzzleNumberDialog, EscAndTheCloseCommandLeaveItOpen)
+{
+    ScriptedMessageBoxes boxes;
+    whenModal<frmPuzzleNumber>([](frmPuzzleNumber& dialog) {
+        QTest::keyClicks(dialog.Text1, u"12"_s);
+        QTest::keyClick(dialog.Text1, Qt::Key_Escape);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_FALSE(dialog.close());
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.Text1->text(), u"12"_s);
+        QTest::mouseClick(dialog.cmdEsc, Qt::LeftButton);
+    });
+    EXPECT_EQ(frmPuzzleNumber::ask(nullptr, boxes, English), std::nullopt);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST(PuzzleNumberDialog, EachOpeningStartsEmptyWithTheFocusInTheTextBox)
+{
+    ScriptedMessageBoxes boxes;
+    for (int opening = 0; opening < 2; ++opening) {
+        whenModal<frmPuzzleNumber>([](frmPuzzleNumber& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), u"Enter puzzle number"_s);
+            EXPECT_EQ(dialog.Label1->text(),
+                      u"Please type a number from one to two billion or so  (1 to 2,147,483,647)"_s);
+            EXPECT_EQ(dialog.cmdCreate->text(), u"Create Puzzle"_s);
+            EXPECT_EQ(dialog.cmdEsc->text(), u"Never Mind"_s);
+            EXPECT_TRUE(dialog.Text1->text().isEmpty());
+            EXPECT_EQ(dialog.focusWidget(), dialog.Text1);
+            QTest::keyClicks(dialog.Text1, u"abc"_s);
+            QTest::mouseClick(dialog.cmdEsc, Qt::LeftButton);
+        });
+        EXPECT_EQ(frmPuzzleNumber::ask(nullptr, boxes, English), std::nullopt);
+    }
+}
+
+TEST(PuzzleNumberDialog, IsAFixedWindowWithoutCloseBoxCentredOnTheScreen)
+{
+    ScriptedMessageBoxes boxes;
+    frmPuzzleNumber dialog(nullptr, boxes, English);
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    for (const QPushButton* button : {dialog.cmdCreate, dialog.cmdEsc})
+        EXPECT_FALSE(button->isDefault() || button->autoDefault()) << button->text().toStdString();
+    for (const QWidget* control :
+         std::initializer_list<const QWidget*>{dialog.Label1, dialog.Text1, dialog.cmdCreate, dialog.cmdEsc})
+        EXPECT_TRUE(dialog.rect().contains(control->geometry())) << control->objectName().toStdString();
+    EXPECT_LE(dialog.Label1->heightForWidth(dialog.Label1->width()), dialog.Label1->height())
+        << "the whole prompt shows";
+    EXPECT_LT(dialog.Label1->geometry().bottom(), dialog.Text1->geometry().top());
+
+    const QPoint offCentre = dialog.geometry().center() - dialog.screen()->availableGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 2);
+}
+
+TEST(PuzzleNumberDialog, ControlsCanBeFoundByTheirNames)
+{
+    ScriptedMessageBoxes boxes;
+    frmPuzzleNumber dialog(nullptr, boxes, English);
+    EXPECT_EQ(dialog.findChild<QLabel*>(u"Label1"_s), dialog.Label1);
+    EXPECT_EQ(dialog.findChild<QLineEdit*>(u"Text1"_s), dialog.Text1);
+    EXPECT_EQ(dialog.findChild<QPushButton*>(u"cmdCreate"_s), dialog.cmdCreate);
+    EXPECT_EQ(dialog.findChild<QPushButton*>(u"cmdEsc"_s), dialog.cmdEsc);
+}
+
+} // namespace
+} // namespace quorvane
