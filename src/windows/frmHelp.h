@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace quorvane {
+
+// The help window, which also serves as the version and copyright window: a
+// modeless window with one read-only text. The main window keeps one of it;
+// the "&Help" and "&Copyright" commands bring it up with their caption and
+// text. Enter and Esc close it, even from inside the text.
+class frmHelp final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit frmHelp(QWidget* parent = nullptr);
+
+    // Shows the window (centred if it was closed, to the front if it is
+    // open), restores its normal state, and sets the help caption and text.
+    void showHelp();
+
+    // As showHelp, with the version and copyright caption and text.
+    void showCopyright();
+
+    // The rules of the game, with CR LF line breaks.
+    static QString helpText();
+
+    // "Quorvane Version 1.0.1", an empty line, and the copyright notice.
+    static QString copyrightText();
+
+    // The hidden button that Enter and Esc press; it closes the window.
+    void Command1_Click();
+
+    QPlainTextEdit* Text1 = nullptr;
+    QPushButton* Command1 = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void showWith(const QString& caption, const QString& text);
+};
+
+} // namespace quorvane

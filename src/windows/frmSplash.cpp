@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frmSplash.h"
+
+#include "Pictures.h"
+#include "ProgramInfo.h"
+#include "Twips.h"
+#include "WindowPlacement.h"
+
+#include <QLabel>
+#include <QPainter>
+
+#include <optional>
+#include <utility>
+
+namespace quorvane {
+namespace {
+
+const QColor Teal(0, 128, 128);
+const QColor TileGrey(224, 224, 224);
+const QColor DarkBlue(0, 0, 128);
+
+// A filled or outlined rectangle, drawn as the toolkit draws its shapes: the
+// border pen is centred on the outline, so a wide border reaches half its
+// width outside the shape's rectangle. The widget is made that much larger.
+class Shape final : public QWidget {
+public:
+    Shape(QWidget* parent, const QRect& outline, QColor border, int borderWidth, std::optional<QColor> fill)
+        : QWidget(parent), border_(border), borderWidth_(borderWidth), fill_(fill)
+    {
+        const int outside = borderWidth / 2;
+        setGeometry(outline.adjusted(-outside, -outside, outside, outside));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const int outside = borderWidth_ / 2;
+        const QRect inner = rect().adjusted(outside, outside, -outside, -outside);
+        if (fill_)
+            painter.fillRect(inner, *fill_);
+        QPen pen(border_, borderWidth_);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        // A one-pixel pen draws on the pixels inside the outline.
+        const qreal half = borderWidth_ % 2 == 1 ? 0.5 : 0.0;
+        painter.drawRect(QRectF(inner).adjusted(half, half, -half, -half));
+    }
+
+private:
+    QColor border_;
+    int borderWidth_;
+    std::optional<QColor> fill_;
+};
+
+// Where each tile stands in Frame1, in twips, and its letter. The three runs
+// of the layout (Label1 indices in reading order):
+//   across at top 840:   0  1  2  3  4    Q U O R V
+//   down at left 3,360:  0  5  6  7  8    Q V A N E
+//   across at top 2,280: 9 10 11  7 12    R V A N E
+// The top run begins the name and the lower run ends it; the down run joins
+// them on the Q and the N they share.
+struct Tile {
+    int left;
+    int top;
+    char16_t letter;
+};
+constexpr std::array<Tile, frmSplash::TileCount> Tiles{{
+    {3360, 840, u'Q'},
+    {3840, 840, u'U'},
+    {4320, 840, u'O'},
+    {4800, 840, u'R'},
+    {5280, 840, u'V'},
+    {3360, 1320, u'V'},
+    {3360, 1800, u'A'},
+    {3360, 2280, u'N'},
+    {3360, 2760, u'E'},
+    {1920, 2280, u'R'},
+    {2400, 2280, u'V'},
+    {2880, 2280, u'A'},
+    {3840, 2280, u'E'},
+}};
+constexpr int TileSize = 495;
+
+void paintTeal(QWidget& widget)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, Teal);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+QFont arial(qreal points, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* makeLabel(const QString& text, const QFont& font, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    paintTeal(*label);
+    return label;
+}
+
+} // namespace
+
+frmSplash::frmSplash(std::function<void()> loadMainWindow, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), loadMainWindow_(std::move(loadMainWindow))
+{
+    setWindowTitle(QString());
+    setFixedSize(twipsToPixels(7380), twipsToPixels(4245));
+    paintTeal(*this);
+
+    Frame1 = new QWidget(this);
+    Frame1->setGeometry(twipsToPixels(150, 0, 7080, 4050));
+    paintTeal(*Frame1);
+    createTiles();
+    createPicture();
+    createLabels();
+    setWindowIcon(QIcon(splashPicture()));
+    centreOnScreen(*this);
+
+    Timer1.setInterval(50);
+    connect(&Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
+    Timer1.start();
+}
+
+void frmSplash::createTiles()
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(20.25);
+    font.setBold(true);
+    for (int i = 0; i < TileCount; ++i) {
+        const QRect place = twipsToPixels(Tiles[i].left, Tiles[i].top, TileSize, TileSize);
+        Shape1[i] = new Shape(Frame1, place, Qt::black, 1, TileGrey);
+    }
+    // The letters go on top of all the squares, whose borders overlap.
+    for (int i = 0; i < TileCount; ++i) {
+        Label1[i] = new QLabel(QString(QChar(Tiles[i].letter)), Frame1);
+        Label1[i]->setGeometry(twipsToPixels(Tiles[i].left, Tiles[i].top, TileSize, TileSize));
+        Label1[i]->setAlignment(Qt::AlignCenter);
+        Label1[i]->setFont(font);
+    }
+}
+
+void frmSplash::createPicture()
+{
+    Image1 = new QLabel(Frame1);
+    Image1->setGeometry(twipsToPixels(960, 1200, 480, 480));
+    Image1->setPixmap(renderSplashPicture(devicePixelRatioF()));
+    Shape2 = new Shape(Frame1, twipsToPixels(920, 1160, 570, 570), DarkBlue, 5, std::nullopt);
+}
+
+void frmSplash::createLabels()
+{
+    lblCompanyProduct = makeLabel(companyName(), arial(18, true), Frame1);
+    lblCompanyProduct->move(twipsToPixels(360), twipsToPixels(480));
+    lblCompanyProduct->adjustSize();
+
+    lblVersion = makeLabel(QStringLiteral("Version ") + programVersion(), arial(12, true), Frame1);
+    lblVersion->setGeometry(twipsToPixels(5280, 3000, 1470, 285));
+    lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblVersion->adjustSize();
+
+    lblCopyright = makeLabel(copyrightNotice(), arial(8.25, false), Frame1);
+    lblCopyright->setGeometry(twipsToPixels(5400, 3360, 1200, 255));
+
+    lblCompany = makeLabel(companyName(), arial(8.25, false), Frame1);
+    lblCompany->setGeometry(twipsToPixels(5400, 3600, 1200, 255));
+}
+
+QPixmap frmSplash::splashPicture() const
+{
+    return Image1->pixmap();
+}
+
+void frmSplash::Timer1_Timer()
+{
+    // Disabled first: a long start-up that waits in a message box or any
+    // other nested event loop must not see the timer fire again.
+    Timer1.stop();
+    if (loadMainWindow_)
+        loadMainWindow_();
+}
+
+} // namespace quorvane

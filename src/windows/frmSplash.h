@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QFrame;
+class QLabel;
+
+namespace quorvane {
+
+// The splash window, the program's first window: teal, without a title bar,
+// kept out of the task bar, with the game's name in crossing letter tiles,
+// the splash picture and the company, version and copyright notice. Its timer
+// fires once, 50 ms after the window is made, and loads the main window,
+// whose start-up closes the splash when it is done.
+class frmSplash final : public QWidget {
+    Q_OBJECT
+
+public:
+    // The letter tiles: three runs of five crossing on two shared tiles.
+    static constexpr int TileCount = 13;
+
+    // `loadMainWindow` is the start-up of the main window; the timer calls it.
+    explicit frmSplash(std::function<void()> loadMainWindow, QWidget* parent = nullptr);
+
+    // The picture in Image1, also this window's icon.
+    QPixmap splashPicture() const;
+
+    // The timer's one tick: disables the timer, then loads the main window.
+    void Timer1_Timer();
+
+    QWidget* Frame1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QWidget* Shape2 = nullptr;
+    std::array<QWidget*, TileCount> Shape1{};
+    std::array<QLabel*, TileCount> Label1{};
+    QLabel* lblCompanyProduct = nullptr;
+    QLabel* lblVersion = nullptr;
+    QLabel* lblCopyright = nullptr;
+    QLabel* lblCompany = nullptr;
+    QTimer Timer1;
+
+private:
+    void createTiles();
+    void createPicture();
+    void createLabels();
+
+    std::function<void()> loadMainWindow_;
+};
+
+} // namespace quorvane

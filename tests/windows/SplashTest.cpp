@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Pictures.h"
+#include "ProgramInfo.h"
+#include "Twips.h"
+#include "frmSplash.h"
+
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+
+namespace quorvane {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+TEST(Splash, TimerFiresOnceEvenWhenStartUpOutlastsIt)
+{
+    int loads = 0;
+    bool timerActiveDuringLoad = true;
+    frmSplash* splash = nullptr;
+    frmSplash window([&] {
+        ++loads;
+        timerActiveDuringLoad = splash->Timer1.isActive();
+        // A start-up that waits in its own event loop (a message box, say)
+        // for several timer intervals.
+        QTest::qWait(4 * splash->Timer1.interval());
+    });
+    splash = &window;
+    window.show();
+
+    EXPECT_EQ(window.Timer1.interval(), 50);
+    EXPECT_TRUE(window.Timer1.isActive()) << "enabled as the window is made";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loads > 0; }, 5000));
+    QTest::qWait(4 * window.Timer1.interval());
+    EXPECT_EQ(loads, 1);
+    EXPECT_FALSE(timerActiveDuringLoad) << "disabled before the main window loads";
+}
+
+// The letter at each tile position, keyed by its place in Frame1 in pixels.
+std::map<std::pair<int, int>, QString> lettersByPlace(const frmSplash& splash)
+{
+    std::map<std::pair<int, int>, QString> letters;
+    for (const QLabel* label : splash.Label1)
+        letters[{label->x(), label->y()}] = label->text();
+    return letters;
+}
+
+TEST(Splash, TilesCrossInThreeRunsThatSpellTheName)
+{
+    frmSplash splash({});
+    splash.Timer1.stop();
+    const auto letters = lettersByPlace(splash);
+    ASSERT_EQ(letters.size(), std::size_t{frmSplash::TileCount}) << "every tile has its own place";
+
+    // Each run as the positions of its five tiles in twips, in reading order.
+    struct Run {
+        bool across;
+        int fixed;
+        std::array<int, 5> positions;
+        QString word;
+    };
+    const Run runs[] = {{true, 840, {3360, 3840, 4320, 4800, 5280}, u"QUORV"_s},
+                        {false, 3360, {840, 1320, 1800, 2280, 2760}, u"QVANE"_s},
+                        {true, 2280, {1920, 2400, 2880, 3360, 3840}, u"RVANE"_s}};
+    for (const Run& run : runs) {
+        QString word;
+        for (const int position : run.positions) {
+            const int left = twipsToPixels(run.across ? position : run.fixed);
+            const int top = twipsToPixels(run.across ? run.fixed : position);
+            const auto found = letters.find({left, top});
+            word += found == letters.end() ? u"?"_s : found->second;
+        }
+        EXPECT_EQ(word, run.word);
+    }
+    for (int i = 0; i < frmSplash::TileCount; ++i) {
+        EXPECT_EQ(splash.Shape1[i]->geometry(), splash.Label1[i]->geometry()) << "tile " << i;
+        EXPECT_TRUE(splash.Frame1->rect().contains(splash.Shape1[i]->geometry())) << "tile " << i;
+    }
+}
+
+TEST(Splash, IsATealWindowWithoutTitleBarOutOfTheTaskBar)
+{
+    frmSplash splash({});
+    splash.Timer1.stop();
+    EXPECT_EQ(splash.windowType(), Qt::SplashScreen);
+    EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(splash.size(), QSize(twipsToPixels(7380), twipsToPixels(4245)));
+    EXPECT_EQ(splash.palette().color(QPalette::Window), QColor(0, 128, 128));
+    EXPECT_EQ(splash.Frame1->palette().color(QPalette::Window), QColor(0, 128, 128));
+
+    const QPoint offCentre = splash.geometry().center() - splash.screen()->availableGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 2);
+}
+
+TEST(Splash, ShowsTheSplashPictureAndUsesItAsItsIcon)
+{
+    frmSplash splash({});
+    splash.Timer1.stop();
+    const QPixmap picture = splash.splashPicture();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.deviceIndependentSize().toSize(), QSize(32, 32));
+    EXPECT_EQ(splash.Image1->size(), QSize(32, 32));
+    EXPECT_EQ(splash.windowIcon().pixmap(32).toImage(), picture.toImage());
+    EXPECT_NE(programIcon().pixmap(32).toImage(), picture.toImage()) << "the program icon is another picture";
+}
+
+TEST(Splash, NamesCompanyVersionAndCopyright)
+{
+    frmSplash splash({});
+    splash.Timer1.stop();
+    EXPECT_EQ(splash.lblCompanyProduct->text(), u"Halvern"_s);
+    EXPECT_EQ(splash.lblCompany->text(), u"Halvern"_s);
+    EXPECT_EQ(splash.lblVersion->text(), u"Version "_s + QString::fromLatin1(QUORVANE_VERSION));
+    EXPECT_EQ(splash.lblCopyright->text(), copyrightNotice());
+    for (const QLabel* label :
+         {splash.lblCompanyProduct, splash.lblVersion, splash.lblCopyright, splash.lblCompany})
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+            << label->text().toStdString() << " fits its label";
+}
+
+TEST(Pictures, ProgramIconComesInEveryDesktopSize)
+{
+    const QList<QSize> sizes = programIcon().availableSizes();
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+}
+
+TEST(Pictures, SplashPictureIsSharpAtTwiceTheScale)
+{
+    const QPixmap picture = renderSplashPicture(2.0);
+    EXPECT_EQ(picture.size(), QSize(64, 64));
+    EXPECT_EQ(picture.devicePixelRatio(), 2.0);
+}
+
+} // namespace
+} // namespace quorvane
