@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frmSolution.h"
+
+#include "NumberFormat.h"
+#include "Twips.h"
+#include "WrappingButton.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace quorvane {
+
+namespace {
+
+const QColor LightGreen(192, 255, 192);
+
+// The client area: the 17 by 17 grid of 300-twip cells, the line under it and
+// the row of buttons below.
+constexpr int ClientWidth = 5100;
+constexpr int ClientHeight = 5970;
+
+} // namespace
+
+frmSolution::frmSolution(QWidget* parent, QLocale locale) : QDialog(parent), locale_(std::move(locale))
+{
+    setObjectName(QStringLiteral("frmSolution"));
+    // No control box: a title bar without close, minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    setFixedSize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
+    move(twipsToPixels(6420), twipsToPixels(1050));
+    createCells();
+    createButtons();
+
+    Timer1.setInterval(2000);
+    connect(&Timer1, &QTimer::timeout, this, &frmSolution::Timer1_Timer);
+}
+
+void frmSolution::createCells()
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(11.25);
+    font.setBold(true);
+    for (int n = 0; n < 289; ++n) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("Label1_%1").arg(n));
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(font);
+        label->setAutoFillBackground(true);
+        label->setGeometry(twipsToPixels(300 * (n % 17), 300 * (n / 17), 300, 300));
+        Label1[static_cast<std::size_t>(n)] = label;
+    }
+    Line1 = new QFrame(this);
+    Line1->setFrameShape(QFrame::HLine);
+    Line1->setFrameShadow(QFrame::Plain);
+    Line1->setGeometry(0, twipsToPixels(5160), twipsToPixels(5160), 1);
+}
+
+void frmSolution::createButtons()
+{
+    auto button = [this](const QString& caption, const char* name, int left, int width) {
+        auto* b = new WrappingButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        b->setGeometry(twipsToPixels(left, 5220, width, 735));
+        return b;
+    };
+    cmdNewRandom = button(QStringLiteral("New random puzzle"), "cmdNewRandom", 120, 1455);
+    cmdPuzzleNumber = button(QStringLiteral("New Puzzle (select puzzle number)"), "cmdPuzzleNumber", 1680, 1575);
+    cmdQuit = button(QStringLiteral("Quit Quorvane"), "cmdQuit", 3360, 1575);
+    connect(cmdNewRandom, &QPushButton::clicked, this, &frmSolution::newRandomPuzzleChosen);
+    connect(cmdPuzzleNumber, &QPushButton::clicked, this, &frmSolution::puzzleNumberChosen);
+    connect(cmdQuit, &QPushButton::clicked, this, &frmSolution::quitChosen);
+}
+
+void frmSolution::FillSolutionWindow(const CharGrid& GenGrid, std::int32_t PuzzleNumber)
+{
+    const QColor buttonFace = palette().color(QPalette::Button);
+    int n = 0;
+    for (int row = 1; row <= 17; ++row) {
+        for (int column = 1; column <= 17; ++column, ++n) {
+            const char cell = GenGrid(column, row);
+            QLabel* label = Label1[static_cast<std::size_t>(n)];
+            label->setText(QString(QLatin1Char(cell)));
+            QPalette colours = label->palette();
+            colours.setColor(QPalette::Window, cell != ' ' ? LightGreen : buttonFace);
+            label->setPalette(colours);
+        }
+    }
+    setWindowTitle(QStringLiteral("A solution to puzzle ") + formatPuzzleNumber(PuzzleNumber, locale_));
+}
+
+void frmSolution::showModally()
+{
+    Timer1.start();
+    closingByProgram_ = false;
+    exec();
+}
+
+void frmSolution::closeWindow()
+{
+    Timer1.stop();
+    closingByProgram_ = true;
+    if (isVisible())
+        done(QDialog::Accepted);
+    hide();
+}
+
+void frmSolution::Timer1_Timer()
+{
+    BlinkBold = !BlinkBold;
+    for (QPushButton* b : {cmdNewRandom, cmdPuzzleNumber, cmdQuit}) {
+        QFont font = b->font();
+        font.setBold(BlinkBold);
+        b->setFont(font);
+    }
+}
+
+void frmSolution::reject()
+{
+    // Esc is the window's cancel button: "New random puzzle".
+    cmdNewRandom->click();
+}
+
+void frmSolution::closeEvent(QCloseEvent* event)
+{
+    // Without a close box the window is left only through its buttons; a
+    // close from the desktop's keyboard shortcut is refused like the box.
+    if (closingByProgram_) {
+        Timer1.stop();
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+} // namespace quorvane

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "GenerationGrid.h"
+
+#include <QDialog>
+#include <QLocale>
+#include <QTimer>
+
+#include <array>
+#include <cstdint>
+
+class QLabel;
+class QPushButton;
+class QFrame;
+
+namespace quorvane {
+
+// The solution window: the generator's own solution of the current puzzle,
+// filled while hidden for every puzzle and shown modally only after success
+// or surrender. It has no close box; its three buttons are the only way on,
+// and what they do belongs to the main window, which listens to its signals.
+class frmSolution final : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit frmSolution(QWidget* parent = nullptr, QLocale locale = QLocale());
+
+    // Writes the 289 cells from the generation grid and the caption
+    // "A solution to puzzle " with the grouped number.
+    void FillSolutionWindow(const CharGrid& GenGrid, std::int32_t PuzzleNumber);
+
+    // Starts the blinking and shows the window modally; returns when the
+    // window has been closed.
+    void showModally();
+
+    // Closes the window if it is open and stops its blinking.
+    void closeWindow();
+
+    // The blinking, one tick every 2 seconds.
+    void Timer1_Timer();
+
+    std::array<QLabel*, 289> Label1{};
+    QFrame* Line1 = nullptr;
+    QPushButton* cmdNewRandom = nullptr;
+    QPushButton* cmdPuzzleNumber = nullptr;
+    QPushButton* cmdQuit = nullptr;
+    QTimer Timer1;
+    bool BlinkBold = false;
+
+Q_SIGNALS:
+    // "New random puzzle" or Esc.
+    void newRandomPuzzleChosen();
+    // "New Puzzle (select puzzle number)".
+    void puzzleNumberChosen();
+    // "Quit Quorvane".
+    void quitChosen();
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createCells();
+    void createButtons();
+
+    QLocale locale_;
+    bool closingByProgram_ = false;
+};
+
+} // namespace quorvane
