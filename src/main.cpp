@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program: loads the dictionary beside itself and shows the main window,
-// or reports the damaged dictionary and ends.
+// The program: shows the splash, whose timer loads the main window; the main
+// window's start-up loads the dictionary beside the program file and builds
+// the first puzzle, or shows the "File Error" box and the program ends.
+#include "Clock.h"
+#include "GameServices.h"
 #include "MessageBoxes.h"
 #include "ProgramFolder.h"
 #include "SoundCues.h"
-#include "StartupDictionary.h"
+#include "frmQRVmain.h"
+#include "frmSplash.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 #include <memory>
 
@@ -16,19 +19,30 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorvane.Quorvane"));
 
     quorvane::QtMessageBoxes boxes;
-    auto dictionary = std::make_unique<quorvane::Dictionary>();
-    quorvane::LoadResult loaded;
-    if (!quorvane::loadDictionaryOrReport(quorvane::RunningProgramFile(), *dictionary, boxes, loaded))
-        return 1;
+    quorvane::SystemClock clock;
+    quorvane::GameServices services{
+        quorvane::RunningProgramFile(), boxes, clock,
+        [](const std::filesystem::path& folder) -> std::unique_ptr<quorvane::SoundPlayer> {
+            return quorvane::makeCuePlayer(folder);
+        },
+        QLocale()};
+    auto model = std::make_unique<quorvane::GameModel>();
+    std::unique_ptr<quorvane::frmQRVmain> mainWindow;
 
-    auto player = quorvane::makeCuePlayer(loaded.ProgramFolder);
-    quorvane::SoundCues cues(*player);
-
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Quorvane"));
-    window.resize(780, 498);
-    window.show();
+    quorvane::frmSplash* splash = nullptr;
+    auto loadMainWindow = [&] {
+        mainWindow = std::make_unique<quorvane::frmQRVmain>(*model, services);
+        if (!mainWindow->Form_Load(splash)) {
+            // The dictionary is damaged: the box has been answered; end at
+            // once, showing nothing more.
+            QCoreApplication::exit(1);
+        }
+    };
+    quorvane::frmSplash splashWindow(loadMainWindow);
+    splash = &splashWindow;
+    splashWindow.show();
     return QApplication::exec();
 }

@@ -31,11 +31,12 @@ inline QRect twipsToPixels(int left, int top, int width, int height)
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
 
-// A pointer position becomes twips as soon as it arrives.
+// A pointer position becomes twips as soon as it arrives, rounded to the
+// nearest whole twip, half to even.
 inline QPoint pointerToTwips(const QPointF& pixels)
 {
-    return {static_cast<int>(std::lround(pixels.x() * TwipsPerPixel)),
-            static_cast<int>(std::lround(pixels.y() * TwipsPerPixel))};
+    return {static_cast<int>(std::nearbyint(pixels.x() * TwipsPerPixel)),
+            static_cast<int>(std::nearbyint(pixels.y() * TwipsPerPixel))};
 }
 
 } // namespace quorvane

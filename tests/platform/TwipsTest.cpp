@@ -18,7 +18,7 @@ TEST(Twips, ConvertsLayoutValuesAndPointerPositions)
 
     EXPECT_EQ(pixelsToTwips(21), 315);
     EXPECT_EQ(pointerToTwips(QPointF(32.0, 48.0)), QPoint(480, 720));
-    EXPECT_EQ(pointerToTwips(QPointF(-1.5, 0.4)), QPoint(-23, 6));
+    EXPECT_EQ(pointerToTwips(QPointF(-1.5, 0.3)), QPoint(-22, 4)); // -22.5 to even, 4.5 to even
     EXPECT_EQ(twipsToPixels(480, 720, 315, 315), QRect(32, 48, 21, 21));
 }
 

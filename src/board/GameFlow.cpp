@@ -1,0 +1,226 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The flow of a game: start-up, new puzzles, the clock, surrender, quitting
+// and the close question.
+#include "frmQRVmain.h"
+
+#include "NumberFormat.h"
+#include "StartupDictionary.h"
+#include "frmHelp.h"
+#include "frmPuzzleNumber.h"
+#include "frmSolution.h"
+#include "frmSplash.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+
+namespace quorvane {
+
+namespace {
+
+const QString DragLine = QStringLiteral("Drag and drop words with mouse");
+const QString TurnLine = QStringLiteral("Right click  to change orientation");
+const QString CreatingNotice = QStringLiteral(" ...CREATING PUZZLE...");
+
+// Puzzle numbers drawn at start-up and by "New Random Puzzle".
+constexpr double StartupNumbers = 2147483645.0;
+constexpr double RandomNumbers = 2000000000.0;
+
+} // namespace
+
+bool frmQRVmain::Form_Load(frmSplash* splash)
+{
+    splash_ = splash;
+    Dragging = false;
+    LoadResult loaded;
+    if (!loadDictionaryOrReport(services_.programFile, model_.dictionary, services_.boxes, loaded))
+        return false;
+    soundPlayer_ = services_.makeSoundPlayer(loaded.ProgramFolder);
+    cues_ = std::make_unique<SoundCues>(*soundPlayer_);
+
+    model_.grids.BuildCellCoords();
+    model_.random.Reseed();
+    PuzzleNumber = ScaleDraw(model_.random.Draw(), StartupNumbers) + 1;
+    model_.random.ResetFrom(PuzzleNumber);
+    model_.generator.GeneratePuzzle();
+    model_.grids.BuildPlayLayers(model_.generator.GenGrid);
+    LayoutBoard();
+    solution_->FillSolutionWindow(model_.generator.GenGrid, PuzzleNumber);
+    CreateWordShadows();
+    LayoutWordList();
+    showPuzzleCounts();
+    if (splash_)
+        Image1 = splash_->splashPicture();
+    if (splash_)
+        splash_->close();
+    startClock();
+    show();
+    return true;
+}
+
+void frmQRVmain::showPuzzleCounts()
+{
+    lblNumberOfPuzzleWords->setText(QString::number(model_.generator.PuzzleWordCount));
+    WordsPlaced = 0;
+    lblWordsPlaced->setText(QStringLiteral("0"));
+    lblPuzzleNumber->setText(formatPuzzleNumber(PuzzleNumber, services_.locale));
+}
+
+void frmQRVmain::startClock()
+{
+    StartTime = services_.clock.now();
+    Timer1.start();
+}
+
+void frmQRVmain::NewRandomPuzzle()
+{
+    model_.random.Reseed();
+    PuzzleNumber = ScaleDraw(model_.random.Draw(), RandomNumbers) + 1;
+    NewPuzzle();
+}
+
+void frmQRVmain::NewPuzzle()
+{
+    SavedCaption = windowTitle();
+    setWindowTitle(SavedCaption + CreatingNotice);
+    lblFirstLine->setText(QStringLiteral("...CREATING PUZZLE..."));
+    for (QLabel* label : {lblSecondLine, lblNumberOfPuzzleWords, lblWordsPlaced, lblPuzzleNumber, lblTime})
+        label->clear();
+    PlaySoundCue(SoundCue::PickBackUp);
+    EnableTiles();
+    Dragging = false;
+    background_->repaint(); // the board and strip shapes, before the generation
+    lblSuccess->hide();
+    lblWithHint->hide();
+    ResetWordTiles();
+
+    model_.random.ResetFrom(PuzzleNumber);
+    model_.generator.GeneratePuzzle();
+    model_.grids.BuildPlayLayers(model_.generator.GenGrid);
+    LayoutBoard();
+    solution_->FillSolutionWindow(model_.generator.GenGrid, PuzzleNumber);
+    LayoutWordList();
+
+    showPuzzleCounts();
+    lblFirstLine->setText(DragLine);
+    lblSecondLine->setText(TurnLine);
+    PlaySoundCue(SoundCue::DoubleClick);
+    setWindowTitle(SavedCaption);
+    startClock();
+}
+
+void frmQRVmain::Timer1_Timer()
+{
+    const qint64 s = wholeSecondsBetween(StartTime, services_.clock.now());
+    const qint64 hours = s / 3600;
+    const qint64 minutes = (s / 60) % 60;
+    const qint64 seconds = s % 60;
+    // "#:" writes no digit for zero hours; "00:" and "00" always two digits.
+    const QString hourPart = hours == 0 ? QString() : QString::number(hours);
+    lblTime->setText(QStringLiteral("%1:%2:%3")
+                         .arg(hourPart)
+                         .arg(minutes, 2, 10, QLatin1Char('0'))
+                         .arg(seconds, 2, 10, QLatin1Char('0')));
+}
+
+void frmQRVmain::mnuNewRandom_Click()
+{
+    if (services_.boxes.ask(this, QStringLiteral("Verify"),
+                            QStringLiteral("are you sure you want to create a new puzzle now?")) == Answer::Yes)
+        NewRandomPuzzle();
+}
+
+void frmQRVmain::mnuNewSelect_Click()
+{
+    const auto number = frmPuzzleNumber::ask(this, services_.boxes, services_.locale);
+    if (!number)
+        return;
+    PuzzleNumber = *number;
+    solution_->closeWindow();
+    NewPuzzle();
+}
+
+void frmQRVmain::mnuSurrender_Click()
+{
+    if (services_.boxes.ask(this, QStringLiteral("Verify!"), QStringLiteral("are you sure you want to give up?")) ==
+        Answer::Yes)
+        surrender();
+}
+
+void frmQRVmain::surrender()
+{
+    Timer1.stop();
+    solution_->showModally();
+}
+
+void frmQRVmain::mnuFileQuit_Click()
+{
+    if (services_.boxes.ask(this, QStringLiteral("Verify!"), QStringLiteral("are you sure you want to quit?")) ==
+        Answer::Yes)
+        quitProgram();
+}
+
+void frmQRVmain::solutionNewRandom()
+{
+    solution_->closeWindow();
+    NewRandomPuzzle();
+}
+
+void frmQRVmain::solutionPuzzleNumber()
+{
+    const auto number = frmPuzzleNumber::ask(solution_, services_.boxes, services_.locale);
+    if (!number)
+        return; // back to the solution window, still blinking
+    PuzzleNumber = *number;
+    solution_->closeWindow();
+    NewPuzzle();
+}
+
+void frmQRVmain::closeSecondaryWindows()
+{
+    solution_->closeWindow();
+    if (help_)
+        help_->close();
+    if (splash_)
+        splash_->close();
+}
+
+void frmQRVmain::quitProgram()
+{
+    // Closed by the program: the close question is not asked.
+    closingByProgram_ = true;
+    closeSecondaryWindows();
+    Timer1.stop();
+    close();
+    QCoreApplication::quit();
+}
+
+void frmQRVmain::closeEvent(QCloseEvent* event)
+{
+    const bool fromCloseBox = event->spontaneous() && !closingByProgram_ && !sessionEnding_;
+    if (fromCloseBox &&
+        services_.boxes.ask(this, QStringLiteral("Verify!"), QStringLiteral("are you sure you want to close Quorvane?")) !=
+            Answer::Yes) {
+        event->ignore();
+        return;
+    }
+    closeSecondaryWindows();
+    Timer1.stop();
+    event->accept();
+}
+
+void frmQRVmain::mnuHelp_Click()
+{
+    if (!help_)
+        help_ = new frmHelp(this);
+    help_->showHelp();
+}
+
+void frmQRVmain::mnuCopyright_Click()
+{
+    if (!help_)
+        help_ = new frmHelp(this);
+    help_->showCopyright();
+}
+
+} // namespace quorvane

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Clock.h"
+#include "Generator.h"
+#include "MessageBoxes.h"
+#include "PlayGrids.h"
+#include "Random.h"
+#include "SoundPlayer.h"
+#include "WordTable.h"
+
+#include <QLocale>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace quorvane {
+
+// The game's model: the dictionary, the random generator, the puzzle
+// generator with its solution grid and word list, and the play layers. One
+// object for the whole run; a new puzzle overwrites it in place.
+struct GameModel {
+    Dictionary dictionary;
+    RandomGenerator random;
+    Generator generator{dictionary, random};
+    PlayGrids grids;
+};
+
+// What the main window needs from the platform. The program passes the real
+// services; tests pass fakes for the boxes, the clock and the sounds.
+struct GameServices {
+    // The program file beside which the dictionary and the cues lie.
+    std::filesystem::path programFile;
+    MessageBoxService& boxes;
+    Clock& clock;
+    // Makes the player of the five cues once the program's folder is known.
+    std::function<std::unique_ptr<SoundPlayer>(const std::filesystem::path& programFolder)> makeSoundPlayer;
+    // The desktop's number format, for showing and reading puzzle numbers.
+    QLocale locale = QLocale();
+};
+
+} // namespace quorvane

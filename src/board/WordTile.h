@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+
+#include <array>
+
+namespace quorvane {
+
+class LetterPictures;
+
+// One word tile of the word list (`fraWord(i)`): a borderless frame holding
+// six letter pictures. Its place and size are kept in twips, the unit of the
+// board's layout, and turned into pixels only here. A tile's orientation is
+// carried by its size alone: it is vertical exactly when its width is 315.
+class WordTile final : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int CellTwips = 315;
+    static constexpr int PitchTwips = 300;
+
+    // One of the tile's six letter pictures (`imgLetter(6i + k)`).
+    struct LetterImage {
+        char letter = ' ';
+        bool green = false;
+        int Left = 0; // twips, inside the tile
+        int Top = 0;
+    };
+
+    WordTile(int index, LetterPictures& pictures, QWidget* parent);
+
+    int index() const { return index_; }
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool isHorizontal() const { return height_ == CellTwips; }
+
+    // Moves the tile in one operation; twips in the window's client area.
+    void Move(int left, int top);
+    // Resizes the tile; twips.
+    void Resize(int width, int height);
+
+    // The 1-based index of the tile's word in PuzzleWords.
+    int Tag = 0;
+
+    std::array<LetterImage, 6> imgLetter;
+    // Changes letter picture k and repaints the tile.
+    void setLetterPicture(int k, char letter, bool green);
+    // Moves letter picture k inside the tile; twips.
+    void setLetterPlace(int k, int left, int top);
+
+Q_SIGNALS:
+    // A press of any button; `inTile` is the pointer inside the tile, twips.
+    void pressed(int index, Qt::MouseButton button, QPoint inTile);
+    void doubleClicked(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void updateGeometryFromTwips();
+
+    int index_;
+    LetterPictures& pictures_;
+    int left_ = 0;
+    int top_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+} // namespace quorvane

@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frmQRVmain.h"
+
+#include "Twips.h"
+#include "WordTile.h"
+#include "frmHelp.h"
+#include "frmSolution.h"
+#include "frmSplash.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+
+namespace quorvane {
+
+namespace {
+
+const QColor Teal(0, 128, 128);
+const QColor WindowBlue(128, 128, 255);
+const QColor ShadowBlue(192, 192, 255);
+
+// The client area below the menu bar. The status strip's shadow reaches 7,380
+// twips down, so the whole 11,700 by 7,470 twips of the window are given to
+// the client area and the title bar and menu come on top of it.
+constexpr int ClientWidth = 11700;
+constexpr int ClientHeight = 7470;
+
+void paintBackground(QWidget* widget, const QColor& colour)
+{
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::Window, colour);
+    widget->setPalette(colours);
+    widget->setAutoFillBackground(true);
+}
+
+// A value label: centred text in the highlight-text colour on teal.
+QLabel* valueLabel(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(twipsToPixels(left, top, width, height));
+    paintBackground(label, Teal);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, colours.color(QPalette::HighlightedText));
+    label->setPalette(colours);
+    return label;
+}
+
+QGroupBox* statusFrame(QWidget* parent, const QString& caption, int left, int width)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setGeometry(twipsToPixels(left, 6600, width, 495));
+    paintBackground(frame, Teal);
+    return frame;
+}
+
+} // namespace
+
+frmQRVmain::frmQRVmain(GameModel& model, GameServices& services) : model_(model), services_(services)
+{
+    setObjectName(QStringLiteral("frmQRVmain"));
+    setWindowTitle(QStringLiteral("Quorvane"));
+    background_ = new BoardBackground(Shape3, Image1, this);
+    background_->setFixedSize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
+    setCentralWidget(background_);
+    background_->setMouseTracking(true);
+    background_->installEventFilter(this);
+    qApp->installEventFilter(this);
+    createMenus();
+    createStatusStrip();
+    createTiles();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(twipsToPixels(90), twipsToPixels(630));
+
+    solution_ = new frmSolution(this, services_.locale);
+    connect(solution_, &frmSolution::newRandomPuzzleChosen, this, &frmQRVmain::solutionNewRandom);
+    connect(solution_, &frmSolution::puzzleNumberChosen, this, &frmQRVmain::solutionPuzzleNumber);
+    connect(solution_, &frmSolution::quitChosen, this, &frmQRVmain::quitProgram);
+
+    Timer1.setInterval(125);
+    connect(&Timer1, &QTimer::timeout, this, &frmQRVmain::Timer1_Timer);
+    // Logging out closes the window without a question.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { sessionEnding_ = true; });
+}
+
+frmQRVmain::~frmQRVmain() = default;
+
+void frmQRVmain::createMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuNewRandom = file->addAction(QStringLiteral("New &Random Puzzle"), this, &frmQRVmain::mnuNewRandom_Click);
+    mnuNewSelect = file->addAction(QStringLiteral("&New Puzzle (select puzzle number)"), this,
+                                   &frmQRVmain::mnuNewSelect_Click);
+    mnuFileSurrender = file->addAction(QStringLiteral("&Surrender"), this, &frmQRVmain::mnuSurrender_Click);
+    mnuFileQuit = file->addAction(QStringLiteral("&Quit"), this, &frmQRVmain::mnuFileQuit_Click);
+    mnuHint = menuBar()->addAction(QStringLiteral("Hin&t"), this, &frmQRVmain::mnuHint_Click);
+    mnuSurrender = menuBar()->addAction(QStringLiteral("&Surrender"), this, &frmQRVmain::mnuSurrender_Click);
+    mnuCopyright = menuBar()->addAction(QStringLiteral("&Copyright"), this, &frmQRVmain::mnuCopyright_Click);
+    mnuHelp = menuBar()->addAction(QStringLiteral("&Help"), this, &frmQRVmain::mnuHelp_Click);
+}
+
+void frmQRVmain::createStatusStrip()
+{
+    QGroupBox* frame1 = statusFrame(background_, QStringLiteral("Elapsed time"), 560, 1215);
+    lblTime = valueLabel(frame1, "lblTime", 240, 220, 735, 200);
+    QGroupBox* frame2 = statusFrame(background_, QStringLiteral("Number of Words"), 2060, 1575);
+    lblNumberOfPuzzleWords = valueLabel(frame2, "lblNumberOfPuzzleWords", 360, 225, 855, 195);
+    QGroupBox* frame3 = statusFrame(background_, QStringLiteral("Words placed"), 3920, 1335);
+    lblWordsPlaced = valueLabel(frame3, "lblWordsPlaced", 360, 225, 615, 195);
+    QGroupBox* frame4 = statusFrame(background_, QStringLiteral("Puzzle number"), 6600, 1575);
+    lblPuzzleNumber = valueLabel(frame4, "lblPuzzleNumber", 120, 225, 1335, 195);
+
+    lblFirstLine = valueLabel(background_, "lblFirstLine", 8640, 6645, 2415, 255);
+    lblFirstLine->setText(QStringLiteral("Drag and drop words with mouse"));
+    lblSecondLine = valueLabel(background_, "lblSecondLine", 8640, 6900, 2415, 255);
+    lblSecondLine->setText(QStringLiteral("Right click  to change orientation"));
+
+    lblSuccess = new QLabel(QStringLiteral("S U C C E S S !"), background_);
+    lblSuccess->setObjectName(QStringLiteral("lblSuccess"));
+    QFont banner(QStringLiteral("Tahoma"));
+    banner.setPointSize(18);
+    banner.setBold(true);
+    lblSuccess->setFont(banner);
+    lblSuccess->setGeometry(twipsToPixels(1635, 0, 2580, 375));
+    lblSuccess->hide();
+    lblWithHint = new QLabel(QStringLiteral("(with hint)"), background_);
+    lblWithHint->setObjectName(QStringLiteral("lblWithHint"));
+    lblWithHint->setGeometry(twipsToPixels(4320, 120, 735, 255));
+    lblWithHint->hide();
+}
+
+void frmQRVmain::createTiles()
+{
+    // Shadows 0 and 1 exist from the start; CreateWordShadows copies the rest.
+    QFont shadowFont(QStringLiteral("Tahoma"));
+    shadowFont.setPointSizeF(11.25);
+    shadowFont.setBold(true);
+    for (int i = 0; i < 2; ++i) {
+        auto* shadow = new QLabel(background_);
+        shadow->setObjectName(QStringLiteral("lblWordShadow%1").arg(i));
+        shadow->setFont(shadowFont);
+        shadow->setEnabled(false);
+        paintBackground(shadow, ShadowBlue);
+        QPalette colours = shadow->palette();
+        colours.setColor(QPalette::Disabled, QPalette::WindowText, colours.color(QPalette::Active, QPalette::WindowText));
+        shadow->setPalette(colours);
+        shadow->hide();
+        lblWordShadow[static_cast<std::size_t>(i)] = shadow;
+    }
+    for (int i = 0; i < TileCount; ++i) {
+        auto* tile = new WordTile(i, pictures_, background_);
+        tile->Resize(1815, 315);
+        for (int k = 0; k < 6; ++k)
+            tile->setLetterPlace(k, 300 * k, 0);
+        tile->Move(homeLeft(i), homeTop(i));
+        tile->hide();
+        connect(tile, &WordTile::pressed, this, &frmQRVmain::fraWord_MouseDown);
+        connect(tile, &WordTile::doubleClicked, this, &frmQRVmain::fraWord_DblClick);
+        fraWord[static_cast<std::size_t>(i)] = tile;
+    }
+}
+
+void frmQRVmain::PlaySoundCue(SoundCue cue)
+{
+    if (cues_)
+        cues_->PlaySoundCue(cue);
+}
+
+} // namespace quorvane

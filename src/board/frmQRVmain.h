@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "BoardBackground.h"
+#include "GameServices.h"
+#include "LetterPictures.h"
+#include "SoundCues.h"
+#include "frmHelp.h"
+#include "frmSplash.h"
+
+#include <QDateTime>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+
+namespace quorvane {
+
+class WordTile;
+class frmSolution;
+class frmHelp;
+class frmSplash;
+
+// The main window: the board, the word list and the status strip, and the
+// flow of a game (start-up, new puzzles, the clock, surrender, quit, close).
+//
+// Design note. The window keeps the board's state in plain members named as
+// the game has always named them (`Dragging`, `WordsPlaced`, `AcrossStarts`,
+// ...); every change of that state goes through the routines below, and the
+// widgets only show it. Positions are twips throughout and become pixels
+// only inside the widgets.
+class frmQRVmain final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    static constexpr int TileCount = 51;
+
+    frmQRVmain(GameModel& model, GameServices& services);
+    ~frmQRVmain() override;
+
+    // The start-up work, run while the splash is on screen: loads the
+    // dictionary, builds the first puzzle, closes the splash and shows the
+    // window. False when the dictionary could not be loaded: the "File
+    // Error" box has been shown and the program must end at once.
+    bool Form_Load(frmSplash* splash);
+
+    // Builds and shows the puzzle of the current PuzzleNumber.
+    void NewPuzzle();
+    // Draws a random PuzzleNumber (1 to 2,000,000,000), then NewPuzzle.
+    void NewRandomPuzzle();
+
+    // The clock's tick: whole seconds since StartTime into lblTime.
+    void Timer1_Timer();
+
+    // Menu commands.
+    void mnuNewRandom_Click();
+    void mnuNewSelect_Click();
+    void mnuSurrender_Click();
+    void mnuFileQuit_Click();
+    void mnuHelp_Click();
+    void mnuCopyright_Click();
+
+    // Drag and drop: the pointer and keyboard handlers, in twips of the
+    // client area (the tile's own for a press).
+    void fraWord_MouseDown(int index, Qt::MouseButton button, QPoint inTile);
+    void fraWord_DblClick(int index);
+    void Form_MouseMove(QPoint at);
+    void Form_MouseUp();
+    // Returns true when the key is consumed (the space bar always is).
+    bool Form_KeyPress(int key);
+    void TurnTile(int index);
+    void LiftTile(int index);
+
+    // The hint command.
+    void mnuHint_Click();
+
+    // The fit test of a word at start cell c, against both play layers.
+    bool wordFits(const std::string& word, bool horizontal, int c) const;
+
+    // Board layout. A tile's home in the word list, twips.
+    static int homeLeft(int tile);
+    static int homeTop(int tile);
+    void LayoutBoard();
+    void LayoutWordList();
+    void CreateWordShadows();
+    void ResetWordTiles();
+    void EnableTiles();
+    void DisableTiles();
+
+    // --- State ---
+    std::int32_t PuzzleNumber = 0;
+    bool Dragging = false;
+    int DragTile = 0;
+    int DragOffsetX = 0;
+    int DragOffsetY = 0;
+    int WordsPlaced = 0;
+    QDateTime StartTime;
+    QString SavedCaption;
+    // Start cells of the runs of blanks, numbered from 1: entry k is
+    // AcrossStarts[k - 1].
+    std::array<int, CellCount> AcrossStarts{};
+    int AcrossStartCount = 0;
+    std::array<int, CellCount> DownStarts{};
+    int DownStartCount = 0;
+
+    // --- Controls ---
+    std::array<CellShape, CellCount> Shape3{};
+    std::array<WordTile*, TileCount> fraWord{};
+    std::array<QLabel*, TileCount> lblWordShadow{};
+    QLabel* lblTime = nullptr;
+    QLabel* lblNumberOfPuzzleWords = nullptr;
+    QLabel* lblWordsPlaced = nullptr;
+    QLabel* lblPuzzleNumber = nullptr;
+    QLabel* lblFirstLine = nullptr;
+    QLabel* lblSecondLine = nullptr;
+    QLabel* lblSuccess = nullptr;
+    QLabel* lblWithHint = nullptr;
+    QPixmap Image1;
+    QTimer Timer1;
+    QAction* mnuNewRandom = nullptr;
+    QAction* mnuNewSelect = nullptr;
+    QAction* mnuFileSurrender = nullptr;
+    QAction* mnuFileQuit = nullptr;
+    QAction* mnuHint = nullptr;
+    QAction* mnuSurrender = nullptr;
+    QAction* mnuCopyright = nullptr;
+    QAction* mnuHelp = nullptr;
+
+    frmSolution& solutionWindow() { return *solution_; }
+    frmHelp* helpWindow() const { return help_; }
+    BoardBackground* board() const { return background_; }
+    SoundCues* cues() { return cues_.get(); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createMenus();
+    void createStatusStrip();
+    void createTiles();
+    void showPuzzleCounts();
+    void startClock();
+    void surrender();
+    void solutionNewRandom();
+    void solutionPuzzleNumber();
+    void quitProgram();
+    void closeSecondaryWindows();
+    void PlaySoundCue(SoundCue cue);
+    PlacedWord& wordOf(const WordTile* tile);
+    void colourTile(WordTile* tile, bool green);
+    void setHorizontal(WordTile* tile, bool horizontal);
+    int startCellInReach(const WordTile* tile) const;
+    void placeTile(WordTile* tile, int c);
+    void success();
+    void endDrag();
+
+    GameModel& model_;
+    GameServices& services_;
+    LetterPictures pictures_;
+    BoardBackground* background_ = nullptr;
+    std::unique_ptr<SoundPlayer> soundPlayer_;
+    std::unique_ptr<SoundCues> cues_;
+    frmSolution* solution_ = nullptr;
+    QPointer<frmHelp> help_;
+    QPointer<frmSplash> splash_;
+    bool closingByProgram_ = false;
+    bool sessionEnding_ = false;
+};
+
+} // namespace quorvane

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "GameServices.h"
+#include "ProgramFolder.h"
+#include "frmQRVmain.h"
+#include "frmSolution.h"
+
+#include "fakes/FakeClock.h"
+#include "fakes/RecordingSoundPlayer.h"
+#include "fakes/ScriptedMessageBoxes.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace quorvane::testing {
+
+// A started main window on the real dictionary, with its questions answered
+// by a script, its time set by the test and its cues recorded.
+class BoardFixture : public ::testing::Test {
+protected:
+    void SetUp() override { start(RunningProgramFile()); }
+
+    void start(const std::filesystem::path& programFile, QLocale locale = QLocale(QLocale::English, QLocale::UnitedStates))
+    {
+        services = std::make_unique<GameServices>(GameServices{
+            programFile, boxes, clock,
+            [this](const std::filesystem::path&) -> std::unique_ptr<SoundPlayer> {
+                auto recorder = std::make_unique<RecordingSoundPlayer>();
+                sounds = recorder.get();
+                return recorder;
+            },
+            std::move(locale)});
+        window = std::make_unique<frmQRVmain>(*model, *services);
+        loaded = window->Form_Load(nullptr);
+    }
+
+    // Builds the puzzle of a given number as the dialog would.
+    void buildPuzzle(std::int32_t number)
+    {
+        window->PuzzleNumber = number;
+        window->NewPuzzle();
+    }
+
+    // Runs `action` from the event loop as soon as a modal window is active,
+    // and returns a check that the action ran.
+    static void whenModal(std::function<void(QWidget*)> action)
+    {
+        auto* poll = new QTimer;
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, [poll, action] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                poll->stop();
+                poll->deleteLater();
+                action(modal);
+            }
+        });
+        poll->start();
+    }
+
+    std::unique_ptr<GameModel> model = std::make_unique<GameModel>();
+    ScriptedMessageBoxes boxes;
+    FakeClock clock;
+    RecordingSoundPlayer* sounds = nullptr;
+    std::unique_ptr<GameServices> services;
+    std::unique_ptr<frmQRVmain> window;
+    bool loaded = false;
+};
+
+} // namespace quorvane::testing

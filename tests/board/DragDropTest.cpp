@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "HandMadePuzzle.h"
+
+#include "Twips.h"
+
+#include <QLabel>
+#include <QTest>
+
+namespace quorvane::testing {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+// Gestures sent as real input to the window, routed by Qt to whatever lies
+// under the pointer.
+class DragDrop : public HandMadePuzzle {
+protected:
+    QWindow* handle() { return window->windowHandle(); }
+    // A point given in twips of the client area, in the window's pixels.
+    QPoint at(int left, int top) { return window->board()->mapTo(window.get(), QPoint(twipsToPixels(left), twipsToPixels(top))); }
+    QPoint inside(const WordTile* t, int dx = 100, int dy = 100) { return at(t->Left() + dx, t->Top() + dy); }
+};
+
+TEST_F(DragDrop, PressesTurnWithTheRightButtonOnly)
+{
+    const struct {
+        Qt::MouseButton button;
+        bool turns;
+    } cases[] = {{Qt::LeftButton, false}, {Qt::RightButton, true}, {Qt::MiddleButton, false}};
+    for (const auto& c : cases) {
+        SetUp();
+        window->show();
+        WordTile* t = tile("LUCID");
+        const int left = t->Left(), top = t->Top();
+        QTest::mousePress(handle(), c.button, {}, inside(t, 60, 90));
+        EXPECT_TRUE(window->Dragging);
+        EXPECT_EQ(window->DragTile, tileOf("LUCID"));
+        EXPECT_FALSE(t->isEnabled());
+        EXPECT_EQ(!t->isHorizontal(), c.turns);
+        EXPECT_EQ(t->Height(), c.turns ? 1515 : 315);
+        EXPECT_EQ(window->DragOffsetX, c.turns ? 90 : 60);
+        EXPECT_EQ(window->DragOffsetY, c.turns ? 60 : 90);
+        QTest::mouseRelease(handle(), c.button, {}, inside(t, 60, 90));
+        // Released where it was: turned about its top-left corner, loose.
+        EXPECT_EQ(t->Left(), left);
+        EXPECT_EQ(t->Top(), top);
+        EXPECT_FALSE(window->Dragging);
+        EXPECT_TRUE(t->isEnabled());
+        EXPECT_TRUE(sounds->calls.empty());
+    }
+}
+
+TEST_F(DragDrop, MovesFollowThePointerAndTheReleaseDrops)
+{
+    window->show();
+    WordTile* t = tile("STONE");
+    QTest::mousePress(handle(), Qt::LeftButton, {}, inside(t, 30, 45));
+    // Moves reach the window even over other tiles and outside the board.
+    WordTile* other = tile("CART");
+    const QPoint over = inside(other, 10, 10);
+    QTest::mouseMove(handle(), over);
+    const QPoint pointer = pixelsToTwips(1) * window->board()->mapFrom(window.get(), over);
+    EXPECT_EQ(t->Left(), pointer.x() - window->DragOffsetX);
+    EXPECT_EQ(t->Top(), pointer.y() - window->DragOffsetY);
+    // A press on another tile during the drag starts nothing new.
+    QTest::mousePress(handle(), Qt::LeftButton, {}, inside(other, 20, 20));
+    EXPECT_EQ(window->DragTile, tileOf("STONE"));
+    QTest::mouseMove(handle(), at(480 + 30, 720 + 45));
+    QTest::mouseRelease(handle(), Qt::LeftButton, {}, at(480 + 30, 720 + 45));
+    EXPECT_TRUE(entry("STONE").Placed);
+    EXPECT_EQ(cuesStarted(), (Calls{"start 2"}));
+}
+
+TEST_F(DragDrop, TheSpaceBarTurnsDuringADragAndIsAlwaysConsumed)
+{
+    window->show();
+    WordTile* t = tile("SALT");
+    QTest::keyClick(handle(), Qt::Key_Space);
+    EXPECT_TRUE(t->isHorizontal());
+    EXPECT_FALSE(window->Dragging);
+
+    QTest::mousePress(handle(), Qt::LeftButton, {}, inside(t, 45, 150));
+    for (int turns = 1; turns <= 3; ++turns) {
+        QTest::keyClick(handle(), Qt::Key_Space);
+        EXPECT_EQ(t->isHorizontal(), turns % 2 == 0);
+        EXPECT_EQ(window->DragOffsetX, turns % 2 == 0 ? 45 : 150);
+    }
+    // Vertical now; put its grabbed point so that its corner lands on cell 0.
+    QTest::mouseMove(handle(), at(480 + 150, 720 + 45));
+    QTest::mouseRelease(handle(), Qt::LeftButton, {}, at(480 + 150, 720 + 45));
+    EXPECT_TRUE(entry("SALT").Placed);
+    EXPECT_EQ(model->grids.DownLayer(1, 4), 'T');
+}
+
+TEST_F(DragDrop, DoubleClickSendsATileHome)
+{
+    window->show();
+    // A placed tile: lifted, dropped again by the first click, then sent home.
+    dropOnCell("STONE", true, Stone);
+    WordTile* stone = tile("STONE");
+    sounds->calls.clear();
+    QTest::mouseDClick(handle(), Qt::LeftButton, {}, inside(stone));
+    EXPECT_FALSE(entry("STONE").Placed);
+    EXPECT_EQ(window->WordsPlaced, 0);
+    EXPECT_EQ(model->grids.AcrossLayer(1, 1), ' ');
+    EXPECT_EQ(stone->Left(), entry("STONE").HomeLeft);
+    EXPECT_EQ(stone->Top(), entry("STONE").HomeTop);
+    EXPECT_FALSE(stone->imgLetter[0].green);
+    // Pick-up, drop in place, then home: each cue cuts off the one before.
+    EXPECT_EQ(cuesStarted(), (Calls{"start 1", "start 2", "start 0"}));
+    EXPECT_FALSE(window->Dragging);
+
+    // A loose vertical tile: horizontal and home, the layers untouched.
+    dropOnCell("ENDS", false, EndsCell);
+    WordTile* salt = tile("SALT");
+    drop("SALT", false, 3000, 3000);
+    EXPECT_FALSE(salt->isHorizontal());
+    const PlayGrids layers = model->grids;
+    QTest::mouseDClick(handle(), Qt::LeftButton, {}, inside(salt, 100, 400));
+    EXPECT_TRUE(salt->isHorizontal());
+    EXPECT_EQ(salt->Left(), entry("SALT").HomeLeft);
+    EXPECT_EQ(model->grids.AcrossLayer, layers.AcrossLayer);
+    EXPECT_EQ(model->grids.DownLayer, layers.DownLayer);
+
+    // A tile at home stays there, with its cue.
+    sounds->calls.clear();
+    QTest::mouseDClick(handle(), Qt::LeftButton, {}, inside(salt));
+    EXPECT_EQ(salt->Left(), entry("SALT").HomeLeft);
+    EXPECT_EQ(cuesStarted(), (Calls{"start 0"}));
+    EXPECT_TRUE(entry("ENDS").Placed);
+}
+
+TEST_F(DragDrop, TheHintNamesTheFirstWordUntilANewPuzzle)
+{
+    boxes.answer({Answer::No});
+    window->mnuHint->trigger();
+    EXPECT_EQ(window->lblFirstLine->text(), QStringLiteral("Drag and drop words with mouse"));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Need a hint?"));
+    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Verify"));
+
+    for (int asked = 0; asked < 2; ++asked) {
+        boxes.answer({Answer::Yes});
+        window->mnuHint->trigger();
+        EXPECT_EQ(window->lblFirstLine->text(), QStringLiteral("Hint received: Top left"));
+        EXPECT_EQ(window->lblSecondLine->text(), QStringLiteral("Horizontal word is STONE"));
+        EXPECT_EQ(boxes.shown.back().title, QStringLiteral("Here is the hint:"));
+        EXPECT_EQ(boxes.shown.back().text, QStringLiteral("Top left Horizontal word is STONE"));
+        EXPECT_FALSE(boxes.shown.back().question);
+    }
+    EXPECT_TRUE(window->Timer1.isActive());
+
+    model->generator.FirstWordAcross = false;
+    boxes.answer({Answer::Yes});
+    window->mnuHint->trigger();
+    EXPECT_EQ(boxes.shown.back().text, QStringLiteral("Top left Vertical word is STONE"));
+
+    buildPuzzle(12);
+    EXPECT_EQ(window->lblFirstLine->text(), QStringLiteral("Drag and drop words with mouse"));
+    EXPECT_EQ(window->lblSecondLine->text(), QStringLiteral("Right click  to change orientation"));
+}
+
+} // namespace
+} // namespace quorvane::testing

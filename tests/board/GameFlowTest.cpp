@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "BoardFixture.h"
+
+#include "NumberFormat.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace quorvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Calls = std::vector<std::string>;
+
+class GameFlow : public BoardFixture {
+protected:
+    // The close box of the window manager: a close request from the window
+    // system, not from the program.
+    void pressCloseBox()
+    {
+        window->show();
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(window->windowHandle());
+    }
+
+    // Everything a "No" must leave alone.
+    struct Snapshot {
+        std::int32_t number;
+        CharGrid grid;
+        bool clockRunning;
+        QString firstLine;
+        std::size_t cues;
+    };
+    Snapshot snapshot() const
+    {
+        return {window->PuzzleNumber, model->generator.GenGrid, window->Timer1.isActive(),
+                window->lblFirstLine->text(), sounds->calls.size()};
+    }
+    void expectUnchanged(const Snapshot& before) const
+    {
+        EXPECT_EQ(window->PuzzleNumber, before.number);
+        EXPECT_EQ(model->generator.GenGrid, before.grid);
+        EXPECT_EQ(window->Timer1.isActive(), before.clockRunning);
+        EXPECT_EQ(window->lblFirstLine->text(), before.firstLine);
+        EXPECT_EQ(sounds->calls.size(), before.cues);
+        EXPECT_TRUE(window->isVisible());
+    }
+};
+
+TEST_F(GameFlow, StartUpShowsTheFirstPuzzleSilently)
+{
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Quorvane"));
+    EXPECT_GE(window->PuzzleNumber, 1);
+    EXPECT_LE(window->PuzzleNumber, 2147483645);
+    EXPECT_EQ(window->lblNumberOfPuzzleWords->text(), QString::number(model->generator.PuzzleWordCount));
+    EXPECT_EQ(window->lblWordsPlaced->text(), QStringLiteral("0"));
+    EXPECT_EQ(window->lblPuzzleNumber->text(), formatPuzzleNumber(window->PuzzleNumber, QLocale(QLocale::English)));
+    EXPECT_EQ(window->lblFirstLine->text(), QStringLiteral("Drag and drop words with mouse"));
+    EXPECT_EQ(window->lblSecondLine->text(), QStringLiteral("Right click  to change orientation"));
+    EXPECT_TRUE(window->lblTime->text().isEmpty());
+    EXPECT_FALSE(window->lblSuccess->isVisibleTo(window.get()));
+    EXPECT_FALSE(window->lblWithHint->isVisibleTo(window.get()));
+    EXPECT_TRUE(window->Timer1.isActive());
+    EXPECT_EQ(window->Timer1.interval(), 125);
+    EXPECT_FALSE(window->solutionWindow().isVisible());
+    ASSERT_NE(sounds, nullptr);
+    EXPECT_TRUE(sounds->calls.empty());
+    EXPECT_TRUE(boxes.shown.empty());
+
+    window->Timer1_Timer();
+    EXPECT_EQ(window->lblTime->text(), QStringLiteral(":00:00"));
+}
+
+TEST_F(GameFlow, ADamagedDictionaryShowsOnlyTheFileErrorBox)
+{
+    const fs::path folder = fs::temp_directory_path() / "quorvane-damaged-start";
+    fs::create_directories(folder);
+    for (const char* name : {"2.qrv", "3.qrv"})
+        fs::copy_file(RunningProgramFile().parent_path() / name, folder / name, fs::copy_options::overwrite_existing);
+    std::ofstream(folder / "1.qrv", std::ios::binary) << std::string("\x1F\xE0", 2);
+
+    boxes.shown.clear();
+    model = std::make_unique<GameModel>();
+    start(folder / "quorvane");
+    EXPECT_FALSE(loaded);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("File Error"));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->Timer1.isActive());
+    fs::remove_all(folder);
+}
+
+TEST_F(GameFlow, TheClockShowsHoursOnlyWhenThereAreAny)
+{
+    const struct {
+        qint64 seconds;
+        const char* shown;
+    } cases[] = {{7, ":00:07"}, {7 * 60 + 5, ":07:05"}, {59 * 60 + 59, ":59:59"}, {3600, "1:00:00"},
+                 {3600 + 7 * 60 + 5, "1:07:05"}, {25 * 3600, "25:00:00"}};
+    for (const auto& c : cases) {
+        buildPuzzle(5);
+        clock.advance(c.seconds * 1000 + 999); // whole seconds only
+        window->Timer1_Timer();
+        EXPECT_EQ(window->lblTime->text(), QLatin1String(c.shown)) << c.seconds;
+    }
+}
+
+TEST_F(GameFlow, NewPuzzleRebuildsInOrderAndShowsTheGroupedNumber)
+{
+    QStringList captions;
+    QObject::connect(window.get(), &QWidget::windowTitleChanged, [&](const QString& t) { captions << t; });
+    sounds->calls.clear();
+    clock.advance(42000);
+    window->Timer1_Timer();
+    buildPuzzle(1234567);
+
+    EXPECT_EQ(captions, QStringList({QStringLiteral("Quorvane ...CREATING PUZZLE..."), QStringLiteral("Quorvane")}));
+    EXPECT_EQ(sounds->calls, (Calls{"start 1", "stop 1", "start 0"}));
+    EXPECT_EQ(window->lblPuzzleNumber->text(), QStringLiteral("1,234,567"));
+    EXPECT_EQ(window->solutionWindow().windowTitle(), QStringLiteral("A solution to puzzle 1,234,567"));
+    EXPECT_TRUE(window->lblTime->text().isEmpty());
+    EXPECT_EQ(window->StartTime, clock.now());
+    EXPECT_EQ(window->WordsPlaced, 0);
+    EXPECT_FALSE(window->Dragging);
+
+    // The same number gives the same puzzle however it was reached.
+    const CharGrid first = model->generator.GenGrid;
+    buildPuzzle(77);
+    buildPuzzle(1234567);
+    EXPECT_EQ(model->generator.GenGrid, first);
+}
+
+TEST_F(GameFlow, TheCLocaleStillGroupsTheNumber)
+{
+    model = std::make_unique<GameModel>();
+    start(RunningProgramFile(), QLocale::c());
+    buildPuzzle(1234567);
+    EXPECT_EQ(window->lblPuzzleNumber->text(), QStringLiteral("1,234,567"));
+}
+
+TEST_F(GameFlow, NewRandomPuzzleAsksAndDrawsBelowTwoBillion)
+{
+    for (int round = 0; round < 5; ++round) {
+        const Snapshot before = snapshot();
+        boxes.answer({Answer::No});
+        window->mnuNewRandom_Click();
+        expectUnchanged(before);
+
+        boxes.answer({Answer::Yes});
+        window->mnuNewRandom_Click();
+        EXPECT_GE(window->PuzzleNumber, 1);
+        EXPECT_LE(window->PuzzleNumber, 2000000000);
+    }
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown.back().title, QStringLiteral("Verify"));
+    EXPECT_EQ(boxes.shown.back().text, QStringLiteral("are you sure you want to create a new puzzle now?"));
+    EXPECT_TRUE(boxes.shown.back().question);
+}
+
+TEST_F(GameFlow, SurrenderStopsTheClockAndShowsTheSolutionUntilANewPuzzle)
+{
+    for (QAction* item : {window->mnuFileSurrender, window->mnuSurrender}) {
+        const Snapshot before = snapshot();
+        boxes.answer({Answer::No});
+        item->trigger();
+        expectUnchanged(before);
+        EXPECT_EQ(boxes.shown.back().text, QStringLiteral("are you sure you want to give up?"));
+        EXPECT_EQ(boxes.shown.back().title, QStringLiteral("Verify!"));
+
+        boxes.answer({Answer::Yes});
+        bool sawSolution = false;
+        const std::int32_t played = window->PuzzleNumber;
+        whenModal([&](QWidget* modal) {
+            sawSolution = modal == &window->solutionWindow();
+            EXPECT_FALSE(window->Timer1.isActive());
+            EXPECT_TRUE(window->solutionWindow().Timer1.isActive());
+            EXPECT_FALSE(window->lblSuccess->isVisible());
+            window->solutionWindow().cmdNewRandom->click();
+        });
+        item->trigger();
+        EXPECT_TRUE(sawSolution);
+        EXPECT_FALSE(window->solutionWindow().isVisible());
+        EXPECT_FALSE(window->solutionWindow().Timer1.isActive());
+        EXPECT_NE(window->PuzzleNumber, played);
+        EXPECT_TRUE(window->Timer1.isActive());
+    }
+}
+
+TEST_F(GameFlow, QuitAsksOnceAndClosesEverything)
+{
+    const Snapshot before = snapshot();
+    boxes.answer({Answer::No});
+    window->mnuFileQuit_Click();
+    expectUnchanged(before);
+    EXPECT_EQ(boxes.shown.back().text, QStringLiteral("are you sure you want to quit?"));
+
+    window->mnuHelp_Click();
+    boxes.answer({Answer::Yes});
+    const std::size_t asked = boxes.shown.size();
+    window->mnuFileQuit_Click();
+    EXPECT_EQ(boxes.shown.size(), asked + 1); // no second question from the close
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->helpWindow() && window->helpWindow()->isVisible());
+    EXPECT_FALSE(window->Timer1.isActive());
+}
+
+TEST_F(GameFlow, TheCloseBoxAsksItsOwnQuestion)
+{
+    boxes.answer({Answer::No});
+    pressCloseBox();
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown.back().text, QStringLiteral("are you sure you want to close Quorvane?"));
+    EXPECT_EQ(boxes.shown.back().title, QStringLiteral("Verify!"));
+
+    boxes.answer({Answer::Yes});
+    pressCloseBox();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(GameFlow, AClosedByTheProgramAsksNothing)
+{
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+} // namespace
+} // namespace quorvane::testing

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "BoardFixture.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace quorvane::testing {
+namespace {
+
+class SolutionWindow : public BoardFixture {
+protected:
+    frmSolution& solution() { return window->solutionWindow(); }
+};
+
+TEST_F(SolutionWindow, IsFilledWhileHiddenWithTheSolution)
+{
+    buildPuzzle(1234567);
+    EXPECT_FALSE(solution().isVisible());
+    EXPECT_EQ(solution().windowTitle(), QStringLiteral("A solution to puzzle 1,234,567"));
+    const QColor buttonFace = solution().palette().color(QPalette::Button);
+    for (int n = 0; n < 289; ++n) {
+        const char cell = model->generator.GenGrid(n % 17 + 1, n / 17 + 1);
+        const QLabel* label = solution().Label1[static_cast<std::size_t>(n)];
+        ASSERT_EQ(label->text(), QString(QLatin1Char(cell))) << n;
+        ASSERT_EQ(label->palette().color(QPalette::Window), cell == ' ' ? buttonFace : QColor(192, 255, 192)) << n;
+    }
+    EXPECT_EQ(solution().cmdNewRandom->text(), QStringLiteral("New random puzzle"));
+    EXPECT_EQ(solution().cmdPuzzleNumber->text(), QStringLiteral("New Puzzle (select puzzle number)"));
+    EXPECT_EQ(solution().cmdQuit->text(), QStringLiteral("Quit Quorvane"));
+    EXPECT_FALSE(solution().windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+TEST_F(SolutionWindow, ButtonsBlinkBoldTogetherEveryTwoSeconds)
+{
+    EXPECT_EQ(solution().Timer1.interval(), 2000);
+    EXPECT_FALSE(solution().Timer1.isActive());
+    for (const bool bold : {true, false, true}) {
+        solution().Timer1_Timer();
+        for (const QPushButton* b : {solution().cmdNewRandom, solution().cmdPuzzleNumber, solution().cmdQuit})
+            EXPECT_EQ(b->font().bold(), bold);
+    }
+}
+
+TEST_F(SolutionWindow, EscStartsANewRandomPuzzleWithoutAQuestion)
+{
+    boxes.answer({Answer::Yes});
+    const std::int32_t played = window->PuzzleNumber;
+    whenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    window->mnuSurrender->trigger();
+    EXPECT_FALSE(solution().isVisible());
+    EXPECT_NE(window->PuzzleNumber, played);
+    EXPECT_EQ(boxes.shown.size(), 1u); // only the surrender question
+    EXPECT_EQ(solution().windowTitle().endsWith(window->lblPuzzleNumber->text()), true);
+}
+
+TEST_F(SolutionWindow, QuitEndsTheProgramWithoutAQuestion)
+{
+    boxes.answer({Answer::Yes});
+    whenModal([this](QWidget*) { solution().cmdQuit->click(); });
+    window->mnuSurrender->trigger();
+    EXPECT_FALSE(solution().isVisible());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
+TEST_F(SolutionWindow, CannotBeClosedExceptThroughItsButtons)
+{
+    boxes.answer({Answer::Yes});
+    bool stillOpen = false;
+    whenModal([&](QWidget* modal) {
+        modal->close();
+        stillOpen = modal->isVisible();
+        solution().cmdNewRandom->click();
+    });
+    window->mnuSurrender->trigger();
+    EXPECT_TRUE(stillOpen);
+}
+
+} // namespace
+} // namespace quorvane::testing
