@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -48,6 +49,28 @@ QLabel* valueLabel(QWidget* parent, const char* name, int left, int top, int wid
     colours.setColor(QPalette::WindowText, colours.color(QPalette::HighlightedText));
     label->setPalette(colours);
     return label;
+}
+
+// The instruction lines are narrow for the texts they carry; the desktop's
+// font may be wider than the one the layout was drawn with, so the lines take
+// the largest font size at which every text they show fits.
+void fitInstructionFont(QLabel* line)
+{
+    const QString texts[] = {QStringLiteral("Drag and drop words with mouse"),
+                             QStringLiteral("Right click  to change orientation"),
+                             QStringLiteral("Hint received: Top left"), QStringLiteral("Horizontal word is WWWWWW"),
+                             QStringLiteral("...CREATING PUZZLE...")};
+    QFont font = line->font();
+    for (int pixels = 12; pixels >= 7; --pixels) {
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        bool fits = true;
+        for (const QString& text : texts)
+            fits = fits && metrics.horizontalAdvance(text) <= line->width() - 4;
+        if (fits)
+            break;
+    }
+    line->setFont(font);
 }
 
 QGroupBox* statusFrame(QWidget* parent, const QString& caption, int left, int width)
@@ -118,6 +141,8 @@ void frmQRVmain::createStatusStrip()
     lblFirstLine->setText(QStringLiteral("Drag and drop words with mouse"));
     lblSecondLine = valueLabel(background_, "lblSecondLine", 8640, 6900, 2415, 255);
     lblSecondLine->setText(QStringLiteral("Right click  to change orientation"));
+    fitInstructionFont(lblFirstLine);
+    fitInstructionFont(lblSecondLine);
 
     lblSuccess = new QLabel(QStringLiteral("S U C C E S S !"), background_);
     lblSuccess->setObjectName(QStringLiteral("lblSuccess"));
