@@ -47,14 +47,15 @@ protected:
         window->NewPuzzle();
     }
 
-    // Runs `action` from the event loop as soon as a modal window is active,
-    // and returns a check that the action ran.
-    static void whenModal(std::function<void(QWidget*)> action)
+    // Runs `action` from the event loop as soon as a modal window other
+    // than `besides` is active.
+    static void whenModal(std::function<void(QWidget*)> action, const QWidget* besides = nullptr)
     {
         auto* poll = new QTimer;
         poll->setInterval(10);
-        QObject::connect(poll, &QTimer::timeout, [poll, action] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
+        QObject::connect(poll, &QTimer::timeout, [poll, action, besides] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal != besides) {
                 poll->stop();
                 poll->deleteLater();
                 action(modal);

@@ -2,9 +2,12 @@
 #include "BoardFixture.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include "frmPuzzleNumber.h"
 
 namespace quorvane::testing {
 namespace {
@@ -76,6 +79,64 @@ TEST_F(SolutionWindow, CannotBeClosedExceptThroughItsButtons)
     });
     window->mnuSurrender->trigger();
     EXPECT_TRUE(stillOpen);
+}
+
+TEST_F(SolutionWindow, ANumberChosenFromItClosesBothWindowsBeforeThePuzzleIsBuilt)
+{
+    // "Never Mind" first: back to the blinking solution window, clock stopped.
+    // Then a valid number.
+    bool solutionHiddenWhenBuilding = false;
+    QObject::connect(window.get(), &QWidget::windowTitleChanged, [&](const QString& title) {
+        if (title.endsWith(QStringLiteral("...CREATING PUZZLE...")))
+            solutionHiddenWhenBuilding = !solution().isVisible() && QApplication::activeModalWidget() == nullptr;
+    });
+    boxes.answer({Answer::Yes});
+    int step = 0;
+    whenModal([&](QWidget*) {
+        whenModal(
+            [&](QWidget* dialog) {
+                auto* numberDialog = qobject_cast<frmPuzzleNumber*>(dialog);
+                ASSERT_NE(numberDialog, nullptr);
+                numberDialog->cmdEsc->click();
+                step = 1;
+                EXPECT_TRUE(solution().isVisible());
+                EXPECT_TRUE(solution().Timer1.isActive());
+                EXPECT_FALSE(window->Timer1.isActive());
+                whenModal(
+                    [&](QWidget* again) {
+                        auto* second = qobject_cast<frmPuzzleNumber*>(again);
+                        ASSERT_NE(second, nullptr);
+                        QTest::keyClicks(second->Text1, QStringLiteral("1234567"));
+                        QTest::keyClick(second->Text1, Qt::Key_Return);
+                        step = 2;
+                    },
+                    &solution());
+                solution().cmdPuzzleNumber->click();
+            },
+            &solution());
+        solution().cmdPuzzleNumber->click();
+    });
+    window->mnuSurrender->trigger();
+    EXPECT_EQ(step, 2);
+    EXPECT_TRUE(solutionHiddenWhenBuilding);
+    EXPECT_FALSE(solution().isVisible());
+    EXPECT_EQ(window->PuzzleNumber, 1234567);
+    EXPECT_EQ(window->lblPuzzleNumber->text(), QStringLiteral("1,234,567"));
+    EXPECT_TRUE(window->Timer1.isActive());
+}
+
+TEST_F(SolutionWindow, TheMenuOpensTheNumberDialogWithoutAQuestion)
+{
+    whenModal([](QWidget* dialog) {
+        auto* numberDialog = qobject_cast<frmPuzzleNumber*>(dialog);
+        ASSERT_NE(numberDialog, nullptr);
+        QTest::keyClicks(numberDialog->Text1, QStringLiteral("77"));
+        numberDialog->cmdCreate->click();
+    });
+    window->mnuNewSelect->trigger();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(window->PuzzleNumber, 77);
+    EXPECT_FALSE(solution().isVisible());
 }
 
 } // namespace
