@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How many pointer moves per second the main window handles while a
+// six-letter tile is dragged across the board, each move painted before the
+// next, on the offscreen platform.
+#include "Clock.h"
+#include "GameServices.h"
+#include "MessageBoxes.h"
+#include "ProgramFolder.h"
+#include "SoundCues.h"
+#include "Twips.h"
+#include "WordTile.h"
+#include "frmQRVmain.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+using namespace quorvane;
+
+struct Game {
+    QtMessageBoxes boxes;
+    SystemClock clock;
+    GameServices services{RunningProgramFile(), boxes, clock,
+                          [](const std::filesystem::path& folder) -> std::unique_ptr<SoundPlayer> {
+                              return makeCuePlayer(folder);
+                          }};
+    std::unique_ptr<GameModel> model = std::make_unique<GameModel>();
+    std::unique_ptr<frmQRVmain> window = std::make_unique<frmQRVmain>(*model, services);
+};
+
+// The last tile of the list carries a six-letter word whenever the puzzle
+// has one; puzzle 1 does.
+int sixLetterTile(const frmQRVmain& window, const GameModel& model)
+{
+    for (int t = model.generator.PuzzleWordCount - 1; t >= 0; --t) {
+        const WordTile* tile = window.fraWord[static_cast<std::size_t>(t)];
+        if (tile->Width() == 1815)
+            return t;
+    }
+    return -1;
+}
+
+void BM_DragMoves(benchmark::State& state)
+{
+    Game game;
+    if (!game.window->Form_Load(nullptr)) {
+        state.SkipWithError("the dictionary did not load");
+        return;
+    }
+    game.window->PuzzleNumber = 1;
+    game.window->NewPuzzle();
+    const int t = sixLetterTile(*game.window, *game.model);
+    if (t < 0) {
+        state.SkipWithError("no six-letter word");
+        return;
+    }
+    QWindow* handle = game.window->windowHandle();
+    const WordTile* tile = game.window->fraWord[static_cast<std::size_t>(t)];
+    const auto inWindow = [&](QPoint board) { return game.window->board()->mapTo(game.window.get(), board); };
+    QTest::mousePress(handle, Qt::LeftButton, {}, tile->mapTo(game.window.get(), QPoint(5, 5)));
+
+    // A loop over the board, one pixel a move, as a hand drags.
+    int step = 0;
+    for (auto _ : state) {
+        const int x = 20 + step % 360;
+        const int y = 40 + (step / 360 * 7) % 340;
+        QTest::mouseMove(handle, inWindow(QPoint(x, y)));
+        QCoreApplication::processEvents(); // paint the move
+        ++step;
+    }
+    if (!game.window->Dragging || tile->Left() == game.model->generator.PuzzleWords[0].HomeLeft)
+        state.SkipWithError("the tile was not dragged");
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, inWindow(QPoint(600, 300)));
+    state.SetItemsProcessed(state.iterations());
+    state.counters["moves_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                            benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DragMoves)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
