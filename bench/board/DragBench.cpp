@@ -73,7 +73,7 @@ void BM_DragMoves(benchmark::State& state)
         QCoreApplication::processEvents(); // paint the move
         ++step;
     }
-    if (!game.window->Dragging || tile->Left() == game.model->generator.PuzzleWords[0].HomeLeft)
+    if (!game.window->Dragging || tile->Left() == game.model->generator.PuzzleWords[static_cast<std::size_t>(tile->Tag - 1)].HomeLeft)
         state.SkipWithError("the tile was not dragged");
     QTest::mouseRelease(handle, Qt::LeftButton, {}, inWindow(QPoint(600, 300)));
     state.SetItemsProcessed(state.iterations());
