@@ -1,0 +1,675 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A seeded monkey on the main window: twenty thousand random gestures (presses,
+// moves and releases with any button, right clicks, double-clicks, the space
+// bar, other keys, the hint, new puzzles and surrender), sent as real input
+// where the gesture is one of the pointer or the keyboard, with every question
+// answered at random. After every gesture the board must still agree with
+// itself: the count of placed words, the letters in the two play layers, the
+// places of the placed tiles.
+//
+// The monkey's choices come from the game's own RandomGenerator and a fixed
+// seed (QUORVANE_MONKEY_SEED and QUORVANE_MONKEY_STEPS override the seed and
+// the number of gestures). Puzzles it builds itself come from numbers it
+// draws; "New random puzzle" draws from the clock, as the game does, so a
+// failure report names the puzzle number of every gesture it lists.
+#include "BoardFixture.h"
+
+#include "Random.h"
+#include "Twips.h"
+#include "WordTile.h"
+#include "frmPuzzleNumber.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <optional>
+#include <span>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace quorvane::testing {
+namespace {
+
+constexpr std::uint64_t DefaultSeed = 20240707;
+constexpr int DefaultSteps = 20000;
+
+enum class Gesture {
+    Press,
+    Move,
+    Release,
+    RightClick,
+    DoubleClick,
+    Space,
+    OtherKey,
+    Hint,
+    NewRandom,
+    NewNumber,
+    Surrender
+};
+constexpr int GestureKinds = 11;
+constexpr std::array<const char*, GestureKinds> GestureNames = {
+    "press",     "move", "release",           "right click",          "double-click", "space bar",
+    "other key", "hint", "new random puzzle", "new puzzle by number", "surrender"};
+
+// The offscreen platform cannot grab the pointer and says so at every
+// pick-up; the monkey picks up thousands of tiles.
+QtMessageHandler otherMessages = nullptr;
+void quietAboutGrabs(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("does not support grabbing")))
+        return;
+    if (otherMessages)
+        otherMessages(type, context, message);
+}
+
+std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback)
+{
+    const QByteArray text = qgetenv(name);
+    bool ok = false;
+    const qulonglong value = text.toULongLong(&ok, 0);
+    return ok ? value : fallback;
+}
+
+// A letter of the solution grid (or of a play layer: '*' is blocked).
+bool isLetter(char cell)
+{
+    return cell != ' ' && cell != '#';
+}
+
+bool isPlacedLetter(char cell)
+{
+    return cell >= 'A' && cell <= 'Z';
+}
+
+// Where a word lies in the generator's solution.
+struct Target {
+    int cell = -1;
+    bool horizontal = true;
+};
+
+class Monkey : public BoardFixture {
+  protected:
+    void SetUp() override
+    {
+        otherMessages = qInstallMessageHandler(quietAboutGrabs);
+        BoardFixture::SetUp();
+        ASSERT_TRUE(loaded);
+        window->show();
+        // The first puzzle is the monkey's own, so the run starts the same way
+        // every time.
+        buildPuzzle(drawPuzzleNumber());
+        QObject::connect(&modalPoll, &QTimer::timeout, [this] { onModalPoll(); });
+        modalPoll.start(1);
+    }
+
+    void TearDown() override
+    {
+        modalPoll.stop();
+        qInstallMessageHandler(otherMessages);
+    }
+
+    // --- The monkey's dice ---
+
+    int below(int n) { return static_cast<int>(dice.NextBits() % static_cast<std::uint64_t>(n)); }
+    bool percent(int p) { return below(100) < p; }
+    int between(int low, int high) { return low + below(high - low + 1); }
+    std::int32_t drawPuzzleNumber() { return 1 + below(2147483647); }
+    Answer drawAnswer() { return percent(50) ? Answer::Yes : Answer::No; }
+    Qt::MouseButton drawButton()
+    {
+        const int r = below(100);
+        return r < 65 ? Qt::LeftButton : r < 90 ? Qt::RightButton : Qt::MiddleButton;
+    }
+
+    // --- Places ---
+
+    QWindow* handle() { return window->windowHandle(); }
+    QWidget* board() { return window->board(); }
+    // A point of the board, pixels, into the window's pixels.
+    QPoint onBoard(QPoint pixels) { return board()->mapTo(window.get(), pixels); }
+    QPoint clampToBoard(QPoint pixels)
+    {
+        return {std::clamp(pixels.x(), 0, board()->width() - 1),
+                std::clamp(pixels.y(), 0, board()->height() - 1)};
+    }
+    QPoint anywhere() { return {below(board()->width()), below(board()->height())}; }
+    WordTile* tile(int t) { return window->fraWord[static_cast<std::size_t>(t)]; }
+    int tileCount() const { return model->generator.PuzzleWordCount; }
+    const PlacedWord& entryOf(const WordTile* t) const
+    {
+        return model->generator.PuzzleWords[static_cast<std::size_t>(t->Tag - 1)];
+    }
+
+    // A board point on tile t that no other widget covers, if one is found.
+    std::optional<QPoint> onTile(int t)
+    {
+        const WordTile* w = tile(t);
+        const QRect area = w->geometry().intersected(board()->rect());
+        for (int attempt = 0; attempt < 8 && !area.isEmpty(); ++attempt) {
+            const QPoint p(area.left() + below(area.width()), area.top() + below(area.height()));
+            if (board()->childAt(p) == w)
+                return p;
+        }
+        return std::nullopt;
+    }
+    // Mostly a point on some tile, else anywhere on the board.
+    QPoint target(int tilePercent)
+    {
+        if (tileCount() > 0 && percent(tilePercent)) {
+            // A placed tile a third of the time, when there are some, so that
+            // lifting placed words is exercised often.
+            std::vector<int> placed;
+            for (int t = 0; t < tileCount(); ++t)
+                if (entryOf(tile(t)).Placed)
+                    placed.push_back(t);
+            const int t = !placed.empty() && percent(33)
+                              ? placed[static_cast<std::size_t>(below(static_cast<int>(placed.size())))]
+                              : below(tileCount());
+            if (const auto p = onTile(t))
+                return *p;
+        }
+        return anywhere();
+    }
+
+    // Where each word of the puzzle lies in the solution grid.
+    std::map<std::string, Target> solutionPlaces() const
+    {
+        const CharGrid& grid = model->generator.GenGrid;
+        std::map<std::string, Target> places;
+        for (int n = 0; n < CellCount; ++n) {
+            const int c = n % 17 + 1, r = n / 17 + 1;
+            for (const bool across : {true, false}) {
+                const int dc = across ? 1 : 0, dr = across ? 0 : 1;
+                if (!isLetter(grid(c, r)) || isLetter(grid(c - dc, r - dr)) ||
+                    !isLetter(grid(c + dc, r + dr)))
+                    continue;
+                std::string word;
+                for (int k = 0; isLetter(grid(c + k * dc, r + k * dr)); ++k)
+                    word += grid(c + k * dc, r + k * dr);
+                places[word] = {n, across};
+            }
+        }
+        return places;
+    }
+
+    // Start cells of the runs in one direction, from the solution grid.
+    std::vector<int> runStarts(bool across) const
+    {
+        const CharGrid& grid = model->generator.GenGrid;
+        const int dc = across ? 1 : 0, dr = across ? 0 : 1;
+        std::vector<int> starts;
+        for (int n = 0; n < CellCount; ++n) {
+            const int c = n % 17 + 1, r = n / 17 + 1;
+            if (isLetter(grid(c, r)) && !isLetter(grid(c - dc, r - dr)) && isLetter(grid(c + dc, r + dr)))
+                starts.push_back(n);
+        }
+        return starts;
+    }
+
+    // --- Gestures ---
+
+    // The monkey has two moods. Careless, it presses anything with any
+    // button, drags tiles anywhere or near any start cell, double-clicks and
+    // asks for new puzzles. Playing, it picks up tiles that are not where the
+    // solution puts them and drops them there, so that puzzles get solved.
+    // It changes mood now and then, on a throw of its dice, and is careless
+    // about three gestures in four.
+    Gesture pick()
+    {
+        if (below(1000) < (playing ? 6 : 2))
+            playing = !playing;
+        struct Weight {
+            Gesture gesture;
+            int weight;
+        };
+        static constexpr Weight Idle[] = {
+            {Gesture::Press, 600},     {Gesture::Move, 60},        {Gesture::Release, 40},
+            {Gesture::RightClick, 60}, {Gesture::DoubleClick, 60}, {Gesture::Space, 50},
+            {Gesture::OtherKey, 20},   {Gesture::Hint, 40},        {Gesture::NewRandom, 4},
+            {Gesture::NewNumber, 2},   {Gesture::Surrender, 2}};
+        static constexpr Weight InDrag[] = {
+            {Gesture::Press, 30},      {Gesture::Move, 520},       {Gesture::Release, 300},
+            {Gesture::RightClick, 10}, {Gesture::DoubleClick, 20}, {Gesture::Space, 60},
+            {Gesture::OtherKey, 10},   {Gesture::Hint, 20},        {Gesture::NewRandom, 2},
+            {Gesture::NewNumber, 1},   {Gesture::Surrender, 1}};
+        static constexpr Weight PlayingIdle[] = {{Gesture::Press, 920},
+                                                 {Gesture::Move, 20},
+                                                 {Gesture::Space, 20},
+                                                 {Gesture::Hint, 30},
+                                                 {Gesture::DoubleClick, 10}};
+        static constexpr Weight PlayingInDrag[] = {
+            {Gesture::Move, 200}, {Gesture::Release, 780}, {Gesture::Space, 20}};
+        std::span<const Weight> weights;
+        if (playing && window->Dragging && !aimed)
+            return Gesture::Move;
+        if (playing)
+            weights = window->Dragging ? std::span<const Weight>(PlayingInDrag)
+                                       : std::span<const Weight>(PlayingIdle);
+        else
+            weights = window->Dragging ? std::span<const Weight>(InDrag) : std::span<const Weight>(Idle);
+        int total = 0;
+        for (const Weight& w : weights)
+            total += w.weight;
+        int r = below(total);
+        for (const Weight& w : weights) {
+            if (r < w.weight)
+                return w.gesture;
+            r -= w.weight;
+        }
+        return Gesture::Press;
+    }
+
+    void perform(Gesture gesture)
+    {
+        switch (gesture) {
+        case Gesture::Press:
+            if (playing)
+                pickUpMisplacedTile();
+            else {
+                pointer = target(90);
+                held = drawButton();
+                QTest::mousePress(handle(), held, {}, onBoard(pointer));
+            }
+            aimed = false;
+            break;
+        case Gesture::Move:
+            move();
+            break;
+        case Gesture::Release:
+            // Mostly the button that is down, at the pointer.
+            if (!playing && percent(15))
+                held = drawButton();
+            release(held);
+            break;
+        case Gesture::RightClick:
+            pointer = target(85);
+            QTest::mousePress(handle(), Qt::RightButton, {}, onBoard(pointer));
+            release(Qt::RightButton);
+            break;
+        case Gesture::DoubleClick:
+            pointer = target(85);
+            QTest::mouseDClick(handle(), drawButton(), {}, onBoard(pointer));
+            break;
+        case Gesture::Space:
+            QTest::keyClick(handle(), Qt::Key_Space);
+            break;
+        case Gesture::OtherKey: {
+            static constexpr Qt::Key Keys[] = {Qt::Key_A, Qt::Key_Q, Qt::Key_Escape, Qt::Key_Return,
+                                               Qt::Key_Left};
+            QTest::keyClick(handle(), Keys[below(5)]);
+            break;
+        }
+        case Gesture::Hint:
+            if (percent(80))
+                boxes.answer({drawAnswer()});
+            window->mnuHint->trigger();
+            break;
+        case Gesture::NewRandom:
+            boxes.answer({drawAnswer()});
+            window->mnuNewRandom->trigger();
+            break;
+        case Gesture::NewNumber:
+            window->mnuNewSelect->trigger();
+            break;
+        case Gesture::Surrender:
+            boxes.answer({drawAnswer()});
+            window->mnuSurrender->trigger();
+            break;
+        }
+    }
+
+    // A press on a tile that is not where the solution puts it, with the
+    // right button when that turns it the right way, half of the time.
+    void pickUpMisplacedTile()
+    {
+        const auto places = solutionPlaces();
+        std::vector<int> misplaced;
+        for (int t = 0; t < tileCount(); ++t) {
+            const WordTile* w = tile(t);
+            const PlacedWord& entry = entryOf(w);
+            const auto found = places.find(entry.Word);
+            if (found == places.end() || !entry.Placed || entry.PlacedCell != found->second.cell ||
+                w->isHorizontal() != found->second.horizontal)
+                misplaced.push_back(t);
+        }
+        held = Qt::LeftButton;
+        pointer = anywhere();
+        if (!misplaced.empty()) {
+            const int t = misplaced[static_cast<std::size_t>(below(static_cast<int>(misplaced.size())))];
+            const auto found = places.find(entryOf(tile(t)).Word);
+            if (found != places.end() && found->second.horizontal != tile(t)->isHorizontal() && percent(50))
+                held = Qt::RightButton;
+            if (const auto p = onTile(t))
+                pointer = *p;
+        }
+        QTest::mousePress(handle(), held, {}, onBoard(pointer));
+    }
+
+    // A move of the pointer. During a drag it mostly puts the tile's corner
+    // at, or just beside, the start cell where the tile's word belongs (the
+    // space bar first when the tile lies the wrong way), else near any start
+    // cell of its direction, else anywhere.
+    void move()
+    {
+        aimed = false;
+        if (!window->Dragging || (!playing && percent(15))) {
+            pointer = anywhere();
+            QTest::mouseMove(handle(), onBoard(pointer));
+            return;
+        }
+        const WordTile* inHand = tile(window->DragTile);
+        Target aim;
+        if (playing || percent(70)) {
+            const auto places = solutionPlaces();
+            const auto found = places.find(entryOf(inHand).Word);
+            if (found != places.end())
+                aim = found->second;
+            if (aim.cell >= 0 && aim.horizontal != inHand->isHorizontal()) {
+                QTest::keyClick(handle(), Qt::Key_Space);
+                ++turnsToAim;
+            }
+            aimed = true;
+        }
+        if (aim.cell < 0) {
+            const std::vector<int> starts = runStarts(inHand->isHorizontal());
+            if (starts.empty()) {
+                pointer = anywhere();
+                QTest::mouseMove(handle(), onBoard(pointer));
+                return;
+            }
+            aim.cell = starts[static_cast<std::size_t>(below(static_cast<int>(starts.size())))];
+        }
+        // Within reach (under half a cell) mostly, sometimes just beyond it.
+        const int spread = playing || percent(80) ? 9 : 14;
+        const int left = BoardBackground::cellLeft(aim.cell) + window->DragOffsetX;
+        const int top = BoardBackground::cellTop(aim.cell) + window->DragOffsetY;
+        pointer = clampToBoard(QPoint(twipsToPixels(left) + between(-spread, spread),
+                                      twipsToPixels(top) + between(-spread, spread)));
+        QTest::mouseMove(handle(), onBoard(pointer));
+    }
+
+    void release(Qt::MouseButton button)
+    {
+        const int inHand = window->Dragging ? window->DragTile : -1;
+        const bool wasAimed = aimed;
+        const int solvedBefore = successes;
+        QTest::mouseRelease(handle(), button, {}, onBoard(pointer));
+        aimed = false;
+        // A drop that solves the puzzle is followed by a new one at once.
+        const bool solved = successes > solvedBefore;
+        if (inHand >= 0 && (solved || entryOf(tile(inHand)).Placed)) {
+            ++placedByDrops;
+            if (wasAimed)
+                ++placedByAimedDrops;
+        }
+    }
+
+    // --- Modal windows ---
+
+    // The solution window and the puzzle-number dialog run their own event
+    // loops. The poll sees them there and answers them one action at a time,
+    // posted, so that a dialog opened by the action gets polled in turn.
+    void onModalPoll()
+    {
+        if (actionPending)
+            return;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        actionPending = true;
+        QTimer::singleShot(0, &modalPoll, [this, m = QPointer<QWidget>(modal)] {
+            actionPending = false;
+            if (m && m == QApplication::activeModalWidget())
+                answerModal(m);
+        });
+    }
+
+    void answerModal(QWidget* modal)
+    {
+        if (modal == &window->solutionWindow()) {
+            answerSolution();
+        } else if (auto* dialog = qobject_cast<frmPuzzleNumber*>(modal)) {
+            answerPuzzleNumber(*dialog);
+        } else {
+            modalTrouble = "an unexpected modal window: " + modal->windowTitle().toStdString();
+            modal->hide();
+        }
+    }
+
+    void answerSolution()
+    {
+        frmSolution& solution = window->solutionWindow();
+        if (!solutionSeen) {
+            solutionSeen = true;
+            if (window->lblSuccess->isVisible()) {
+                ++successes;
+                // The board at success: every word placed, and still in order.
+                if (window->WordsPlaced != tileCount())
+                    modalTrouble = "success with " + std::to_string(window->WordsPlaced) + " of " +
+                                   std::to_string(tileCount()) + " words placed";
+                else if (const std::string broken = brokenInvariant(true); !broken.empty())
+                    modalTrouble = "at success: " + broken;
+            } else {
+                ++surrenders;
+            }
+        }
+        const int r = below(100);
+        if (r < 60)
+            solution.cmdPuzzleNumber->click();
+        else if (r < 90)
+            solution.cmdNewRandom->click();
+        else
+            QTest::keyClick(&solution, Qt::Key_Escape);
+    }
+
+    void answerPuzzleNumber(frmPuzzleNumber& dialog)
+    {
+        const int r = below(100);
+        if (r < 10) {
+            dialog.cmdEsc->click();
+            return;
+        }
+        dialog.Text1->clear();
+        if (r < 20) {
+            static const char* const Wrong[] = {"0", "2147483648", "twelve", "", "-5"};
+            QTest::keyClicks(dialog.Text1, QLatin1String(Wrong[below(5)]));
+        } else {
+            const std::int32_t number = drawPuzzleNumber();
+            QTest::keyClicks(dialog.Text1, QString::number(number));
+        }
+        if (percent(50))
+            QTest::keyClick(dialog.Text1, Qt::Key_Return);
+        else
+            dialog.cmdCreate->click();
+    }
+
+    // --- The board's consistency ---
+
+    // The first way in which the board disagrees with itself, or nothing.
+    // At success the board stays frozen with the last tile still in hand.
+    std::string brokenInvariant(bool atSuccess = false) const
+    {
+        const Generator& g = model->generator;
+        const int count = g.PuzzleWordCount;
+        const CharGrid& grid = g.GenGrid;
+        // Both layers as a new puzzle leaves them, then the letters of every
+        // placed tile written in its own direction.
+        CharGrid across;
+        for (int r = 0; r < GridSize; ++r)
+            for (int c = 0; c < GridSize; ++c)
+                across(c, r) = grid(c, r) == '#' ? '#' : grid(c, r) == ' ' ? '*' : ' ';
+        CharGrid down = across;
+        std::vector<bool> tagSeen(static_cast<std::size_t>(count) + 1, false);
+        int placed = 0;
+        std::ostringstream out;
+        for (int t = 0; t < frmQRVmain::TileCount; ++t) {
+            const WordTile* w = window->fraWord[static_cast<std::size_t>(t)];
+            if (t >= count) {
+                if (w->isVisible())
+                    return "tile " + std::to_string(t) + " is shown beyond the puzzle's words";
+                continue;
+            }
+            if (!w->isVisible())
+                return "tile " + std::to_string(t) + " of the puzzle is hidden";
+            if (w->Tag < 1 || w->Tag > count || tagSeen[static_cast<std::size_t>(w->Tag)])
+                return "tile " + std::to_string(t) + " has tag " + std::to_string(w->Tag);
+            tagSeen[static_cast<std::size_t>(w->Tag)] = true;
+            const PlacedWord& entry = entryOf(w);
+            const int length = static_cast<int>(entry.Word.size());
+            for (int k = 0; k < length; ++k)
+                if (w->imgLetter[static_cast<std::size_t>(k)].green != entry.Placed)
+                    return entry.Word +
+                           (entry.Placed ? " is placed but not all green" : " is loose but partly green");
+            if (!entry.Placed)
+                continue;
+            ++placed;
+            const int n = entry.PlacedCell;
+            const bool horizontal = w->isHorizontal();
+            const char* direction = horizontal ? "across" : "down";
+            if (n < 0 || n >= CellCount)
+                return entry.Word + " is placed at cell " + std::to_string(n);
+            if (w->Left() != BoardBackground::cellLeft(n) || w->Top() != BoardBackground::cellTop(n)) {
+                out << entry.Word << " is placed at cell " << n << " but lies at (" << w->Left() << ", "
+                    << w->Top() << ") twips";
+                return out.str();
+            }
+            const int c = n % 17 + 1, r = n / 17 + 1;
+            const int dc = horizontal ? 1 : 0, dr = horizontal ? 0 : 1;
+            if (!isLetter(grid(c, r)) || isLetter(grid(c - dc, r - dr)) || !isLetter(grid(c + dc, r + dr)))
+                return entry.Word + " is placed " + direction + " at cell " + std::to_string(n) +
+                       ", which starts no run " + direction;
+            if (isLetter(grid(c + length * dc, r + length * dr)))
+                return entry.Word + " is placed " + direction + " at cell " + std::to_string(n) +
+                       " but its run is longer";
+            CharGrid& layer = horizontal ? across : down;
+            for (int k = 0; k < length; ++k) {
+                char& cell = layer(c + k * dc, r + k * dr);
+                if (cell != ' ')
+                    return entry.Word + " is placed " + direction + " over '" + std::string(1, cell) +
+                           "' at cell " + std::to_string(n);
+                cell = entry.Word[static_cast<std::size_t>(k)];
+            }
+        }
+        if (placed != window->WordsPlaced)
+            return "WordsPlaced is " + std::to_string(window->WordsPlaced) + " but " +
+                   std::to_string(placed) + " words are placed";
+        if (window->lblWordsPlaced->text() != QString::number(placed))
+            return "the words-placed box shows " + window->lblWordsPlaced->text().toStdString() + " for " +
+                   std::to_string(placed);
+        for (const bool horizontal : {true, false}) {
+            const CharGrid& expected = horizontal ? across : down;
+            const CharGrid& actual = horizontal ? model->grids.AcrossLayer : model->grids.DownLayer;
+            for (int r = 0; r < GridSize; ++r)
+                for (int c = 0; c < GridSize; ++c)
+                    if (expected(c, r) != actual(c, r)) {
+                        out << (horizontal ? "across" : "down") << " layer at (" << c << ", " << r
+                            << ") holds '" << actual(c, r) << "' where the placed tiles give '"
+                            << expected(c, r) << "'";
+                        return out.str();
+                    }
+        }
+        // Where a horizontal and a vertical placed word cross, they agree.
+        for (int r = 1; r <= 17; ++r)
+            for (int c = 1; c <= 17; ++c)
+                if (isPlacedLetter(across(c, r)) && isPlacedLetter(down(c, r)) &&
+                    across(c, r) != down(c, r)) {
+                    out << "placed words cross at (" << c << ", " << r << ") with '" << across(c, r)
+                        << "' and '" << down(c, r) << "'";
+                    return out.str();
+                }
+        if (window->Dragging && !atSuccess) {
+            if (window->DragTile < 0 || window->DragTile >= count)
+                return "dragging tile " + std::to_string(window->DragTile) + " of " + std::to_string(count);
+            if (entryOf(window->fraWord[static_cast<std::size_t>(window->DragTile)]).Placed)
+                return "the tile in hand is counted as placed";
+        }
+        return {};
+    }
+
+    // The last gestures, for a failure report.
+    std::string trace() const
+    {
+        std::string text;
+        for (const std::string& line : recent)
+            text += "\n  " + line;
+        return text;
+    }
+
+    const std::uint64_t seed = fromEnvironment("QUORVANE_MONKEY_SEED", DefaultSeed);
+    const int steps = static_cast<int>(fromEnvironment("QUORVANE_MONKEY_STEPS", DefaultSteps));
+    RandomGenerator dice{seed};
+    QTimer modalPoll;
+    bool actionPending = false;
+    bool solutionSeen = false;
+    std::string modalTrouble;
+
+    QPoint pointer; // board pixels
+    Qt::MouseButton held = Qt::LeftButton;
+    bool aimed = false;   // the last move aimed at the word's place
+    bool playing = false; // the monkey's mood
+
+    std::array<int, GestureKinds> tally{};
+    int placedByDrops = 0;
+    int placedByAimedDrops = 0;
+    int turnsToAim = 0;
+    int successes = 0;
+    int surrenders = 0;
+    std::deque<std::string> recent;
+};
+
+TEST_F(Monkey, RandomGesturesKeepTheBoardConsistent)
+{
+    std::printf("monkey seed %llu, %d gestures\n", static_cast<unsigned long long>(seed), steps);
+    RecordProperty("seed", std::to_string(seed));
+    std::int32_t puzzles = 1;
+    std::int32_t lastPuzzle = window->PuzzleNumber;
+    for (int step = 1; step <= steps; ++step) {
+        solutionSeen = false;
+        const Gesture gesture = pick();
+        perform(gesture);
+        ++tally[static_cast<std::size_t>(gesture)];
+        if (window->PuzzleNumber != lastPuzzle) {
+            lastPuzzle = window->PuzzleNumber;
+            ++puzzles;
+        }
+        recent.push_back("step " + std::to_string(step) + ": " +
+                         GestureNames[static_cast<std::size_t>(gesture)] + ", puzzle " +
+                         std::to_string(window->PuzzleNumber) + ", " + std::to_string(window->WordsPlaced) +
+                         " placed" + (window->Dragging ? ", dragging" : ""));
+        if (recent.size() > 12)
+            recent.pop_front();
+        ASSERT_EQ(modalTrouble, "") << "seed " << seed << ", step " << step << trace();
+        const std::string broken = brokenInvariant();
+        ASSERT_EQ(broken, "") << "seed " << seed << ", step " << step << trace();
+        if (sounds->calls.size() > 1000)
+            sounds->calls.clear();
+    }
+
+    std::printf("gestures:");
+    for (int g = 0; g < GestureKinds; ++g)
+        std::printf(" %s %d;", GestureNames[static_cast<std::size_t>(g)], tally[static_cast<std::size_t>(g)]);
+    std::printf(
+        "\nwords placed by drops %d (%d aimed), turns to aim %d, puzzles %d, solved %d, surrendered %d\n",
+        placedByDrops, placedByAimedDrops, turnsToAim, puzzles, successes, surrenders);
+
+    // The run did what it set out to do: every kind of gesture, many words
+    // placed, puzzles solved and given up.
+    for (int g = 0; g < GestureKinds; ++g)
+        EXPECT_GT(tally[static_cast<std::size_t>(g)], 0) << GestureNames[static_cast<std::size_t>(g)];
+    EXPECT_GE(placedByDrops, steps / 20);
+    EXPECT_GE(successes, std::max(1, steps / 5000));
+    EXPECT_GE(surrenders, 1);
+    EXPECT_GE(puzzles, 5);
+}
+
+} // namespace
+} // namespace quorvane::testing
