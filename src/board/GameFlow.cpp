@@ -41,11 +41,7 @@ bool frmQRVmain::Form_Load(frmSplash* splash)
     model_.grids.BuildCellCoords();
     model_.random.Reseed();
     PuzzleNumber = ScaleDraw(model_.random.Draw(), StartupNumbers) + 1;
-    model_.random.ResetFrom(PuzzleNumber);
-    model_.generator.GeneratePuzzle();
-    model_.grids.BuildPlayLayers(model_.generator.GenGrid);
-    LayoutBoard();
-    solution_->FillSolutionWindow(model_.generator.GenGrid, PuzzleNumber);
+    generateAndLayOutBoard();
     CreateWordShadows();
     LayoutWordList();
     showPuzzleCounts();
@@ -56,6 +52,15 @@ bool frmQRVmain::Form_Load(frmSplash* splash)
     startClock();
     show();
     return true;
+}
+
+void frmQRVmain::generateAndLayOutBoard()
+{
+    model_.random.ResetFrom(PuzzleNumber);
+    model_.generator.GeneratePuzzle();
+    model_.grids.BuildPlayLayers(model_.generator.GenGrid);
+    LayoutBoard();
+    solution_->FillSolutionWindow(model_.generator.GenGrid, PuzzleNumber);
 }
 
 void frmQRVmain::showPuzzleCounts()
@@ -89,16 +94,13 @@ void frmQRVmain::NewPuzzle()
     PlaySoundCue(SoundCue::PickBackUp);
     EnableTiles();
     Dragging = false;
+    if (QWidget::mouseGrabber() == background_)
+        background_->releaseMouse();
     background_->repaint(); // the board and strip shapes, before the generation
     lblSuccess->hide();
     lblWithHint->hide();
     ResetWordTiles();
-
-    model_.random.ResetFrom(PuzzleNumber);
-    model_.generator.GeneratePuzzle();
-    model_.grids.BuildPlayLayers(model_.generator.GenGrid);
-    LayoutBoard();
-    solution_->FillSolutionWindow(model_.generator.GenGrid, PuzzleNumber);
+    generateAndLayOutBoard();
     LayoutWordList();
 
     showPuzzleCounts();

@@ -146,6 +146,9 @@ private:
     void createMenus();
     void createStatusStrip();
     void createTiles();
+    // Resets the generator from PuzzleNumber, generates, derives the play
+    // layers, lays out the board and fills the hidden solution window.
+    void generateAndLayOutBoard();
     void showPuzzleCounts();
     void startClock();
     void surrender();
