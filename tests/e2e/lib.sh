@@ -21,12 +21,20 @@ fail() {
 }
 
 # wait_for_window NAME-REGEX SECONDS: prints the id of a visible window
-# whose name matches, or fails after the given time.
+# whose name matches, or fails after the given time. It polls rather than
+# using xdotool's --sync, which can give up early when another window of the
+# program closes during the search.
 wait_for_window() {
-    local id
-    id=$(timeout "$2" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
-    [ -n "$id" ] || return 1
-    echo "$id"
+    local id tries=$(($2 * 10))
+    for _ in $(seq "$tries"); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
 }
 
 # window_exists NAME-REGEX: whether a visible window with that name exists.
