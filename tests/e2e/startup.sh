@@ -39,6 +39,6 @@ screenshot "$artifacts/file-error.png"
 window_exists '^Quorvane' && fail "a main window appeared beside the File Error box"
 xdotool windowactivate --sync "$box" key --clearmodifiers Return
 wait_for_exit "$pid" 10 || fail "the program did not end after OK"
-[ "$EXIT_STATUS" -ne 0 ] || fail "the program ended with status 0 after a File Error"
+[ "$EXIT_STATUS" -eq 1 ] || fail "the program ended with status $EXIT_STATUS after a File Error, not 1"
 window_exists '^Quorvane' && fail "a main window appeared after the File Error box"
 echo "File Error shown; the program ended with status $EXIT_STATUS"
