@@ -37,6 +37,30 @@ wait_for_window() {
     return 1
 }
 
+# main_window: prints the id of the game's visible main window, if any. The
+# splash carries the application's name as its X title too (Qt gives an
+# untitled window that name), so the main window is told by its width, 780
+# pixels, as well as its title.
+main_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '^Quorvane$' 2>/dev/null); do
+        if xwininfo -id "$id" 2>/dev/null | grep -q '  Width: 780$'; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# wait_for_main_window SECONDS: the main window's id once it is shown.
+wait_for_main_window() {
+    for _ in $(seq $(($1 * 10))); do
+        main_window && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # window_exists NAME-REGEX: whether a visible window with that name exists.
 window_exists() {
     xdotool search --onlyvisible --name "$1" >/dev/null 2>&1

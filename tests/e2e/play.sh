@@ -25,7 +25,7 @@ sleep 0.3
 pid=$!
 trap 'kill $pid $xev_pid 2>/dev/null || true; kill $WM_PID 2>/dev/null || true' EXIT
 
-main=$(wait_for_window '^Quorvane$' 30) || fail "the main window never appeared"
+main=$(wait_for_main_window 30) || fail "the main window never appeared"
 sleep 0.3
 kill $xev_pid
 # The splash is 492 by 283 pixels (7,380 by 4,245 twips); the window manager
@@ -106,7 +106,7 @@ box=$(wait_for_window '^Verify!$' 10) || fail "closing asked no question"
 xdotool windowactivate --sync "$box" key --clearmodifiers Escape
 sleep 0.5
 kill -0 "$pid" 2>/dev/null || fail "the program ended after No"
-window_exists '^Quorvane$' || fail "the main window went away after No"
+main_window >/dev/null || fail "the main window went away after No"
 xdotool windowactivate --sync "$main" key --clearmodifiers alt+F4
 box=$(wait_for_window '^Verify!$' 10) || fail "closing asked no question the second time"
 screenshot "$artifacts/close-question.png"

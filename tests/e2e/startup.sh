@@ -18,7 +18,7 @@ trap 'kill $WM_PID 2>/dev/null || true; rm -rf "$scratch"' EXIT
 # 1. From another working directory.
 (cd "$scratch" && exec "$program") &
 pid=$!
-main=$(wait_for_window '^Quorvane' 30) || fail "the main window never appeared"
+main=$(wait_for_main_window 30) || fail "the main window never appeared"
 kill -0 "$pid" || fail "the program ended"
 window_exists '^File Error$' && fail "a File Error box appeared"
 screenshot "$artifacts/startup.png"
@@ -36,9 +36,9 @@ printf '\x11\x10\xF0\x00' > "$copy/1.qrv" # an escape followed by code 0
 pid=$!
 box=$(wait_for_window '^File Error$' 30) || fail "the File Error box never appeared"
 screenshot "$artifacts/file-error.png"
-window_exists '^Quorvane' && fail "a main window appeared beside the File Error box"
+main_window >/dev/null && fail "a main window appeared beside the File Error box"
 xdotool windowactivate --sync "$box" key --clearmodifiers Return
 wait_for_exit "$pid" 10 || fail "the program did not end after OK"
 [ "$EXIT_STATUS" -eq 1 ] || fail "the program ended with status $EXIT_STATUS after a File Error, not 1"
-window_exists '^Quorvane' && fail "a main window appeared after the File Error box"
+main_window >/dev/null && fail "a main window appeared after the File Error box"
 echo "File Error shown; the program ended with status $EXIT_STATUS"
