@@ -39,7 +39,7 @@ bool frmQRVmain::Form_Load(frmSplash* splash)
     cues_ = std::make_unique<SoundCues>(*soundPlayer_);
 
     model_.grids.BuildCellCoords();
-    model_.random.Reseed();
+    services_.reseed(model_.random);
     PuzzleNumber = ScaleDraw(model_.random.Draw(), StartupNumbers) + 1;
     generateAndLayOutBoard();
     CreateWordShadows();
@@ -79,7 +79,7 @@ void frmQRVmain::startClock()
 
 void frmQRVmain::NewRandomPuzzle()
 {
-    model_.random.Reseed();
+    services_.reseed(model_.random);
     PuzzleNumber = ScaleDraw(model_.random.Draw(), RandomNumbers) + 1;
     NewPuzzle();
 }

@@ -38,6 +38,9 @@ struct GameServices {
     std::function<std::unique_ptr<SoundPlayer>(const std::filesystem::path& programFolder)> makeSoundPlayer;
     // The desktop's number format, for showing and reading puzzle numbers.
     QLocale locale = QLocale();
+    // Seeds the generator before a puzzle number is drawn at random. The
+    // program seeds from the clock; a test may replay a sequence of its own.
+    std::function<void(RandomGenerator&)> reseed = [](RandomGenerator& random) { random.Reseed(); };
 };
 
 } // namespace quorvane

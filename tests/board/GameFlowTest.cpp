@@ -161,6 +161,16 @@ TEST_F(GameFlow, NewRandomPuzzleAsksAndDrawsBelowTwoBillion)
     EXPECT_EQ(boxes.shown.back().title, QStringLiteral("Verify"));
     EXPECT_EQ(boxes.shown.back().text, QStringLiteral("are you sure you want to create a new puzzle now?"));
     EXPECT_TRUE(boxes.shown.back().question);
+
+    // The number is the first draw after reseeding, scaled to two billion:
+    // these seeds make that draw 0 and 1 - 2^-24, the two ends of the range.
+    for (const auto& [seed, number] : {std::pair{0x61C8864680B583EBULL, 1}, std::pair{0x1161223A27132434ULL, 1999999881}}) {
+        services->reseed = [seed](RandomGenerator& random) { random = RandomGenerator{seed}; };
+        boxes.answer({Answer::Yes});
+        window->mnuNewRandom_Click();
+        EXPECT_EQ(window->PuzzleNumber, number);
+        EXPECT_EQ(window->lblPuzzleNumber->text(), QLocale(QLocale::English, QLocale::UnitedStates).toString(number));
+    }
 }
 
 TEST_F(GameFlow, SurrenderStopsTheClockAndShowsTheSolutionUntilANewPuzzle)

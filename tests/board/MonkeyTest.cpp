@@ -10,8 +10,9 @@
 // The monkey's choices come from the game's own RandomGenerator and a fixed
 // seed (QUORVANE_MONKEY_SEED and QUORVANE_MONKEY_STEPS override the seed and
 // the number of gestures). Puzzles it builds itself come from numbers it
-// draws; "New random puzzle" draws from the clock, as the game does, so a
-// failure report names the puzzle number of every gesture it lists.
+// draws, and "New random puzzle" seeds the game's generator from the same
+// dice, so one seed always replays the same run; a failure report names the
+// seed and the puzzle number of every gesture it lists.
 #include "BoardFixture.h"
 
 #include "Random.h"
@@ -103,6 +104,7 @@ class Monkey : public BoardFixture {
         otherMessages = qInstallMessageHandler(quietAboutGrabs);
         BoardFixture::SetUp();
         ASSERT_TRUE(loaded);
+        services->reseed = [this](RandomGenerator& random) { random = RandomGenerator{dice.NextBits()}; };
         window->show();
         // The first puzzle is the monkey's own, so the run starts the same way
         // every time.
