@@ -34,7 +34,6 @@ int main(int argc, char** argv)
 
     quorvane::frmSplash* splash = nullptr;
     auto loadMainWindow = [&] {
-        mainWindow = std::make_unique<quorvane::frmQRVmain>(*model, services);
         if (!mainWindow->Form_Load(splash)) {
             // The dictionary is damaged: the box has been answered; end at
             // once, showing nothing more.
@@ -44,5 +43,8 @@ int main(int argc, char** argv)
     quorvane::frmSplash splashWindow(loadMainWindow);
     splash = &splashWindow;
     splashWindow.show();
+    // The splash is painted as it is shown and then waits for its timer; the
+    // main window's widgets are made in that wait, ready for its start-up.
+    mainWindow = std::make_unique<quorvane::frmQRVmain>(*model, services);
     return QApplication::exec();
 }
