@@ -6,6 +6,7 @@
 #include "Twips.h"
 #include "WindowPlacement.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -172,6 +173,15 @@ void frmSplash::createLabels()
 
     lblCompany = makeLabel(companyName(), arial(8.25, false), Frame1);
     lblCompany->setGeometry(twipsToPixels(5400, 3600, 1200, 255));
+}
+
+void frmSplash::closeEvent(QCloseEvent* event)
+{
+    // The splash is never shown again: hand its native window and the
+    // pixels behind it back now, before the main window takes its own.
+    event->accept();
+    hide();
+    destroy();
 }
 
 QPixmap frmSplash::splashPicture() const

@@ -45,6 +45,9 @@ public:
     QLabel* lblCompany = nullptr;
     QTimer Timer1;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void createTiles();
     void createPicture();

@@ -29,10 +29,12 @@ main=$(wait_for_main_window 30) || fail "the main window never appeared"
 sleep 0.3
 kill $xev_pid
 # The splash is 492 by 283 pixels (7,380 by 4,245 twips); the window manager
-# takes it in (reparents it) before the main window.
+# takes it in (reparents it) before the main window. It gives the splash back
+# to the root window when the splash is closed; only the first reparenting of
+# each window counts.
 order=$(awk -v main="$(printf '0x%x' "$main")" '
     /CreateNotify/ { getline; if ($0 ~ /width 492, height 283/) { split($0, f, "window "); split(f[2], g, ","); splash = g[1] } }
-    /ReparentNotify/ { getline; split($0, f, "window "); split(f[2], g, ","); seen[++n] = g[1] }
+    /ReparentNotify/ { getline; split($0, f, "window "); split(f[2], g, ","); if (!(g[1] in taken)) { taken[g[1]] = 1; seen[++n] = g[1] } }
     END { for (i = 1; i <= n; i++) { if (seen[i] == splash) print "splash"; if (seen[i] == main) print "main" } }
 ' "$artifacts/xev.log" | tr '\n' ' ')
 [ "$order" = "splash main " ] || fail "expected the splash and then the main window, saw: $order"

@@ -41,6 +41,23 @@ TEST(Splash, TimerFiresOnceEvenWhenStartUpOutlastsIt)
     EXPECT_FALSE(timerActiveDuringLoad) << "disabled before the main window loads";
 }
 
+TEST(Splash, ClosedByTheStartUpItGivesBackItsWindow)
+{
+    frmSplash* splash = nullptr;
+    bool closedInTick = false;
+    frmSplash window([&] {
+        // As the main window's start-up does, from inside the timer's tick.
+        closedInTick = splash->close();
+    });
+    splash = &window;
+    window.show();
+    ASSERT_NE(window.windowHandle(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closedInTick; }, 5000));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.windowHandle(), nullptr) << "the native window and its pixels are released";
+    EXPECT_FALSE(window.splashPicture().isNull());
+}
+
 // The letter at each tile position, keyed by its place in Frame1 in pixels.
 std::map<std::pair<int, int>, QString> lettersByPlace(const frmSplash& splash)
 {
