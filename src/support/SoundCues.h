@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "SoundCue.h"
 #include "SoundPlayer.h"
 
 #include <QString>
@@ -12,17 +13,6 @@
 #include <optional>
 
 namespace quorvane {
-
-// The game's five audible cues; the numbers are the cue ids.
-enum class SoundCue : std::uint8_t {
-    DoubleClick = 0,
-    PickBackUp = 1,
-    WordPlaced = 2,
-    Winner = 3,
-    NoFit = 4,
-};
-
-inline constexpr int SoundCueCount = 5;
 
 // The wave file of a cue, as it lies beside the program.
 const char* soundFileName(SoundCue cue);

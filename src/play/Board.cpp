@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Board.h"
+
+#include "Generator.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace quorvane {
+
+namespace {
+
+// The start cells of the runs of two or more letters of one direction in a
+// solution grid, in ascending cell order.
+std::vector<int> runStarts(const CharGrid& grid, bool across)
+{
+    const int dc = across ? 1 : 0;
+    const int dr = across ? 0 : 1;
+    std::vector<int> starts;
+    for (int n = 0; n < BoardCellCount; ++n) {
+        const int column = n % LastBoardLine + FirstBoardLine;
+        const int row = n / LastBoardLine + FirstBoardLine;
+        if (isLetterCell(grid(column, row)) && isLetterCell(grid(column + dc, row + dr)) &&
+            !isLetterCell(grid(column - dc, row - dr)))
+            starts.push_back(n);
+    }
+    return starts;
+}
+
+// The layer cell of letter k of a run starting at `start`.
+char& letterCell(CharGrid& layer, CellCoord start, bool horizontal, int k)
+{
+    return horizontal ? layer(start.column + k, start.row) : layer(start.column, start.row + k);
+}
+char letterCell(const CharGrid& layer, CellCoord start, bool horizontal, int k)
+{
+    return horizontal ? layer(start.column + k, start.row) : layer(start.column, start.row + k);
+}
+
+} // namespace
+
+Puzzle Puzzle::fromGenerator(const Generator& generator)
+{
+    Puzzle puzzle;
+    for (int k = 0; k < generator.PuzzleWordCount; ++k)
+        puzzle.words.push_back(generator.PuzzleWords[static_cast<std::size_t>(k)].Word);
+    // Shorter words first, each length alphabetical.
+    std::stable_sort(puzzle.words.begin(), puzzle.words.end(), [](const std::string& a, const std::string& b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    puzzle.firstWord = generator.FirstWord;
+    puzzle.firstWordAcross = generator.FirstWordAcross;
+    puzzle.solution = generator.GenGrid;
+    puzzle.layers.BuildCellCoords();
+    puzzle.layers.BuildPlayLayers(generator.GenGrid);
+    puzzle.acrossStarts = runStarts(generator.GenGrid, true);
+    puzzle.downStarts = runStarts(generator.GenGrid, false);
+    return puzzle;
+}
+
+bool Puzzle::isBlank(int n) const
+{
+    const CellCoord at = layers.CellCoords[static_cast<std::size_t>(n)];
+    return solution(at.column, at.row) != EmptyCell;
+}
+
+Board::Board(Puzzle puzzle) : puzzle_(std::move(puzzle)), layers_(puzzle_.layers)
+{
+    const int count = static_cast<int>(puzzle_.words.size());
+    tiles_.reserve(static_cast<std::size_t>(count));
+    for (int t = 0; t < count; ++t)
+        tiles_.push_back(Tile{puzzle_.words[static_cast<std::size_t>(t)], true, homeLeft(t), homeTop(t), {}});
+}
+
+Cues Board::pickUp(int t)
+{
+    Cues cues;
+    Tile& tile = tiles_[static_cast<std::size_t>(t)];
+    if (playing() && tile.placed()) {
+        cues.add(SoundCue::PickBackUp);
+        lift(tile);
+    }
+    return cues;
+}
+
+bool Board::turn(int t)
+{
+    Tile& tile = tiles_[static_cast<std::size_t>(t)];
+    if (!playing() || tile.placed())
+        return false;
+    tile.horizontal = !tile.horizontal;
+    return true;
+}
+
+bool Board::move(int t, int left, int top)
+{
+    Tile& tile = tiles_[static_cast<std::size_t>(t)];
+    if (!playing() || tile.placed())
+        return false;
+    tile.left = left;
+    tile.top = top;
+    return true;
+}
+
+DropResult Board::drop(int t)
+{
+    DropResult result;
+    Tile& tile = tiles_[static_cast<std::size_t>(t)];
+    if (!playing() || tile.placed())
+        return result;
+    tile.top = std::clamp(tile.top, 0, MaxTileTop);
+    tile.left = std::clamp(tile.left, 0, MaxTileLeft);
+    const std::optional<int> c = startCellInReach(tile.horizontal, tile.left, tile.top);
+    if (!c) {
+        result.outcome = DropOutcome::Loose;
+        return result;
+    }
+    if (!fits(tile.word, tile.horizontal, *c)) {
+        result.outcome = DropOutcome::NoFit;
+        result.cues.add(SoundCue::NoFit);
+        return result;
+    }
+    result.cues.add(SoundCue::WordPlaced);
+    place(tile, *c);
+    result.outcome = DropOutcome::Placed;
+    if (wordsPlaced_ == tileCount()) {
+        // Decided by the count alone: the player's words may stand in other
+        // places that fit as well as the solution's.
+        phase_ = Phase::Solved;
+        result.outcome = DropOutcome::Solved;
+        result.cues.add(SoundCue::Winner);
+    }
+    return result;
+}
+
+Cues Board::sendHome(int t)
+{
+    Cues cues;
+    if (!playing())
+        return cues;
+    cues.add(SoundCue::DoubleClick);
+    Tile& tile = tiles_[static_cast<std::size_t>(t)];
+    if (tile.placed())
+        lift(tile);
+    tile.horizontal = true;
+    tile.left = homeLeft(t);
+    tile.top = homeTop(t);
+    return cues;
+}
+
+Hint Board::takeHint()
+{
+    hintTaken_ = true;
+    return {puzzle_.firstWord, puzzle_.firstWordAcross};
+}
+
+std::optional<int> Board::startCellInReach(bool horizontal, int left, int top) const
+{
+    for (const int c : horizontal ? puzzle_.acrossStarts : puzzle_.downStarts) {
+        if (cellTop(c) - ReachTwips < top && top < cellTop(c) + ReachTwips && cellLeft(c) - ReachTwips < left &&
+            left < cellLeft(c) + ReachTwips)
+            return c;
+    }
+    return std::nullopt;
+}
+
+bool Board::fits(const std::string& word, bool horizontal, int c) const
+{
+    const CellCoord start = layers_.CellCoords[static_cast<std::size_t>(c)];
+    const CharGrid& own = horizontal ? layers_.AcrossLayer : layers_.DownLayer;
+    const CharGrid& other = horizontal ? layers_.DownLayer : layers_.AcrossLayer;
+    const int length = static_cast<int>(word.size());
+    if ((horizontal ? start.column : start.row) + length > RunBound)
+        return false;
+    // Every cell of the run open, and the run ends with the word.
+    bool open = true;
+    for (int k = 0; k < length; ++k)
+        open = open && letterCell(own, start, horizontal, k) == EmptyCell;
+    if (!open || letterCell(own, start, horizontal, length) == EmptyCell)
+        return false;
+    // Letters placed across the run must agree.
+    for (int k = 0; k < length; ++k) {
+        const char crossing = letterCell(other, start, horizontal, k);
+        if (crossing != EmptyCell && crossing != BlockedCell && crossing != word[static_cast<std::size_t>(k)])
+            return false;
+    }
+    return true;
+}
+
+void Board::writeLetters(const Tile& tile, int c, bool clear)
+{
+    const CellCoord start = layers_.CellCoords[static_cast<std::size_t>(c)];
+    CharGrid& own = tile.horizontal ? layers_.AcrossLayer : layers_.DownLayer;
+    for (int k = 0; k < tile.length(); ++k)
+        letterCell(own, start, tile.horizontal, k) = clear ? EmptyCell : tile.word[static_cast<std::size_t>(k)];
+}
+
+void Board::lift(Tile& tile)
+{
+    writeLetters(tile, *tile.placedCell, true);
+    tile.placedCell.reset();
+    --wordsPlaced_;
+}
+
+void Board::place(Tile& tile, int c)
+{
+    writeLetters(tile, c, false);
+    tile.left = cellLeft(c);
+    tile.top = cellTop(c);
+    tile.placedCell = c;
+    ++wordsPlaced_;
+}
+
+bool Board::valid() const
+{
+    PlayGrids rebuilt = puzzle_.layers;
+    int placed = 0;
+    for (const Tile& tile : tiles_) {
+        if (!tile.placed())
+            continue;
+        const int c = *tile.placedCell;
+        if (tile.left != cellLeft(c) || tile.top != cellTop(c))
+            return false;
+        // The run was open when the word went in: no other placed word of
+        // the same direction may share a cell with it.
+        const CellCoord start = rebuilt.CellCoords[static_cast<std::size_t>(c)];
+        CharGrid& own = tile.horizontal ? rebuilt.AcrossLayer : rebuilt.DownLayer;
+        for (int k = 0; k < tile.length(); ++k) {
+            char& cell = letterCell(own, start, tile.horizontal, k);
+            if (cell != EmptyCell)
+                return false;
+            cell = tile.word[static_cast<std::size_t>(k)];
+        }
+        ++placed;
+    }
+    const bool solved = placed == tileCount() && tileCount() > 0;
+    return placed == wordsPlaced_ && rebuilt.AcrossLayer == layers_.AcrossLayer &&
+           rebuilt.DownLayer == layers_.DownLayer && (phase_ == Phase::Solved) == solved;
+}
+
+} // namespace quorvane
