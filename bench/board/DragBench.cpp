@@ -52,8 +52,7 @@ void BM_DragMoves(benchmark::State& state)
         state.SkipWithError("the dictionary did not load");
         return;
     }
-    game.window->PuzzleNumber = 1;
-    game.window->NewPuzzle();
+    game.window->NewPuzzle(1);
     const int t = sixLetterTile(*game.window, *game.model);
     if (t < 0) {
         state.SkipWithError("no six-letter word");
@@ -73,7 +72,7 @@ void BM_DragMoves(benchmark::State& state)
         QCoreApplication::processEvents(); // paint the move
         ++step;
     }
-    if (!game.window->Dragging || tile->Left() == game.model->generator.PuzzleWords[static_cast<std::size_t>(tile->Tag - 1)].HomeLeft)
+    if (!game.window->dragging() || tile->Left() == homeLeft(t))
         state.SkipWithError("the tile was not dragged");
     QTest::mouseRelease(handle, Qt::LeftButton, {}, inWindow(QPoint(600, 300)));
     state.SetItemsProcessed(state.iterations());

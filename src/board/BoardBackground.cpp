@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardBackground.h"
 
+#include "BoardGeometry.h"
+#include "Colours.h"
 #include "Twips.h"
 
 #include <QPaintEvent>
@@ -10,11 +12,9 @@ namespace quorvane {
 
 namespace {
 
-const QColor Teal(0, 128, 128);
 const QColor BorderOrange(192, 64, 0);
 const QColor CellGrey(224, 224, 224);
 const QColor DarkBlue(0, 0, 128);
-const QColor WindowBlue(128, 128, 255);
 
 // A filled rounded rectangle given in twips, its border drawn inside it.
 void roundedShape(QPainter& painter, int left, int top, int width, int height, const QColor& fill,
@@ -29,7 +29,7 @@ void roundedShape(QPainter& painter, int left, int top, int width, int height, c
 
 } // namespace
 
-BoardBackground::BoardBackground(const std::array<CellShape, CellCount>& cells, const QPixmap& image1,
+BoardBackground::BoardBackground(const std::array<CellShape, BoardCellCount>& cells, const QPixmap& image1,
                                  QWidget* parent)
     : QWidget(parent), cells_(cells), image1_(image1)
 {
@@ -50,10 +50,10 @@ void BoardBackground::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
     painter.setBrush(CellGrey);
-    for (int n = 0; n < CellCount; ++n) {
+    for (int n = 0; n < BoardCellCount; ++n) {
         if (!cells_[static_cast<std::size_t>(n)].Visible)
             continue;
-        const QRect cell = twipsToPixels(cellLeft(n), cellTop(n), 315, 315);
+        const QRect cell = twipsToPixels(cellLeft(n), cellTop(n), CellTwips, CellTwips);
         painter.drawRect(cell.adjusted(0, 0, -1, -1));
     }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "PlayGrids.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -14,8 +16,6 @@ struct CellShape {
     bool Visible = true;
 };
 
-inline constexpr int CellCount = 289;
-
 // The main window's client area: paints the rounded board and status strip
 // with their drop shadows, the visible cells and the framed picture, in the
 // window's drawing order. Everything it paints comes from the main window's
@@ -24,17 +24,13 @@ class BoardBackground final : public QWidget {
     Q_OBJECT
 
 public:
-    BoardBackground(const std::array<CellShape, CellCount>& cells, const QPixmap& image1, QWidget* parent);
-
-    // Twips of cell n's top-left corner in the client area.
-    static int cellLeft(int n) { return 480 + 300 * (n % 17); }
-    static int cellTop(int n) { return 720 + 300 * (n / 17); }
+    BoardBackground(const std::array<CellShape, BoardCellCount>& cells, const QPixmap& image1, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const std::array<CellShape, CellCount>& cells_;
+    const std::array<CellShape, BoardCellCount>& cells_;
     const QPixmap& image1_;
 };
 

@@ -4,8 +4,10 @@
 // Design note. A press on a tile starts a drag; from then until the release
 // the board background holds the pointer grab, so every move and the release
 // reach the window's handlers wherever the pointer is, and a press on another
-// tile starts nothing new. The tiles are disabled for the same stretch, as the
-// board's state says, and a disabled tile hands a stray press to the board.
+// tile starts nothing new. The tiles are disabled for the same stretch, and a
+// disabled tile hands a stray press to the board. The rules themselves (what
+// a pick-up lifts, what a turn or a double-click does) are the play model's;
+// these handlers only turn events into its operations and draw the result.
 #include "frmQRVmain.h"
 
 #include "Twips.h"
@@ -18,38 +20,41 @@
 
 namespace quorvane {
 
-PlacedWord& frmQRVmain::wordOf(const WordTile* tile)
+void frmQRVmain::renderTile(int t)
 {
-    return model_.generator.PuzzleWords[static_cast<std::size_t>(tile->Tag - 1)];
+    const Tile& state = board_.tile(t);
+    WordTile* tile = fraWord[static_cast<std::size_t>(t)];
+    if (tile->Width() != state.width() || tile->Height() != state.height()) {
+        tile->Resize(state.width(), state.height());
+        for (int k = 0; k < 6; ++k)
+            tile->setLetterPlace(k, state.horizontal ? PitchTwips * k : 0, state.horizontal ? 0 : PitchTwips * k);
+    }
+    for (int k = 0; k < state.length(); ++k)
+        tile->setLetterPicture(k, state.word[static_cast<std::size_t>(k)], state.placed());
+    tile->Move(state.left, state.top);
 }
 
-void frmQRVmain::colourTile(WordTile* tile, bool green)
+void frmQRVmain::showWordsPlaced()
 {
-    const std::string& word = wordOf(tile).Word;
-    for (std::size_t k = 0; k < word.size(); ++k)
-        tile->setLetterPicture(static_cast<int>(k), word[k], green);
+    lblWordsPlaced->setText(QString::number(board_.wordsPlaced()));
 }
 
-void frmQRVmain::setHorizontal(WordTile* tile, bool horizontal)
+void frmQRVmain::playCues(const Cues& cues)
 {
-    const int length = 300 * static_cast<int>(wordOf(tile).Word.size()) + 15;
-    if (horizontal)
-        tile->Resize(length, WordTile::CellTwips);
-    else
-        tile->Resize(WordTile::CellTwips, length);
-    for (int k = 0; k < 6; ++k)
-        tile->setLetterPlace(k, horizontal ? 300 * k : 0, horizontal ? 0 : 300 * k);
+    for (const SoundCue cue : cues)
+        PlaySoundCue(cue);
 }
 
 void frmQRVmain::fraWord_MouseDown(int index, Qt::MouseButton button, QPoint inTile)
 {
-    if (Dragging)
-        return; // a press during a drag starts nothing new
-    WordTile* tile = fraWord[static_cast<std::size_t>(index)];
-    tile->raise();
-    if (wordOf(tile).Placed) {
-        PlaySoundCue(SoundCue::PickBackUp);
-        LiftTile(index);
+    if (Dragging || board_.phase() != Phase::Playing)
+        return; // a press during a drag, or on a solved board, starts nothing
+    fraWord[static_cast<std::size_t>(index)]->raise();
+    const Cues cues = board_.pickUp(index);
+    if (!cues.empty()) {
+        playCues(cues);
+        renderTile(index);
+        showWordsPlaced();
     }
     DragOffsetX = inTile.x();
     DragOffsetY = inTile.y();
@@ -63,35 +68,20 @@ void frmQRVmain::fraWord_MouseDown(int index, Qt::MouseButton button, QPoint inT
     background_->grabMouse();
 }
 
-void frmQRVmain::LiftTile(int index)
-{
-    WordTile* tile = fraWord[static_cast<std::size_t>(index)];
-    PlacedWord& entry = wordOf(tile);
-    --WordsPlaced;
-    lblWordsPlaced->setText(QString::number(WordsPlaced));
-    colourTile(tile, false);
-    entry.Placed = false;
-    const CellCoord start = model_.grids.CellCoords[static_cast<std::size_t>(entry.PlacedCell)];
-    const int length = static_cast<int>(entry.Word.size());
-    for (int k = 0; k < length; ++k) {
-        if (tile->isHorizontal())
-            model_.grids.AcrossLayer(start.column + k, start.row) = ' ';
-        else
-            model_.grids.DownLayer(start.column, start.row + k) = ' ';
-    }
-}
-
 void frmQRVmain::TurnTile(int index)
 {
-    WordTile* tile = fraWord[static_cast<std::size_t>(index)];
-    setHorizontal(tile, !tile->isHorizontal());
+    if (board_.turn(index))
+        renderTile(index);
 }
 
 void frmQRVmain::Form_MouseMove(QPoint at)
 {
     if (!Dragging)
         return;
-    fraWord[static_cast<std::size_t>(DragTile)]->Move(at.x() - DragOffsetX, at.y() - DragOffsetY);
+    const int left = at.x() - DragOffsetX;
+    const int top = at.y() - DragOffsetY;
+    if (board_.move(DragTile, left, top))
+        fraWord[static_cast<std::size_t>(DragTile)]->Move(left, top);
 }
 
 bool frmQRVmain::Form_KeyPress(int key)
@@ -107,13 +97,10 @@ bool frmQRVmain::Form_KeyPress(int key)
 
 void frmQRVmain::fraWord_DblClick(int index)
 {
-    WordTile* tile = fraWord[static_cast<std::size_t>(index)];
-    PlaySoundCue(SoundCue::DoubleClick);
-    if (wordOf(tile).Placed)
-        LiftTile(index);
-    if (!tile->isHorizontal())
-        setHorizontal(tile, true);
-    tile->Move(wordOf(tile).HomeLeft, wordOf(tile).HomeTop);
+    const Cues cues = board_.sendHome(index);
+    playCues(cues);
+    renderTile(index);
+    showWordsPlaced();
 }
 
 bool frmQRVmain::eventFilter(QObject* watched, QEvent* event)

@@ -38,13 +38,11 @@ bool frmQRVmain::Form_Load(frmSplash* splash)
     soundPlayer_ = services_.makeSoundPlayer(loaded.ProgramFolder);
     cues_ = std::make_unique<SoundCues>(*soundPlayer_);
 
-    model_.grids.BuildCellCoords();
+    CreateWordShadows();
     services_.reseed(model_.random);
     PuzzleNumber = ScaleDraw(model_.random.Draw(), StartupNumbers) + 1;
-    generateAndLayOutBoard();
-    CreateWordShadows();
-    LayoutWordList();
-    showPuzzleCounts();
+    generatePuzzle();
+    PlayGeneratedPuzzle();
     if (splash_)
         Image1 = splash_->splashPicture();
     if (splash_)
@@ -54,20 +52,25 @@ bool frmQRVmain::Form_Load(frmSplash* splash)
     return true;
 }
 
-void frmQRVmain::generateAndLayOutBoard()
+void frmQRVmain::generatePuzzle()
 {
     model_.random.ResetFrom(PuzzleNumber);
     model_.generator.GeneratePuzzle();
-    model_.grids.BuildPlayLayers(model_.generator.GenGrid);
+}
+
+void frmQRVmain::PlayGeneratedPuzzle()
+{
+    board_ = Board(Puzzle::fromGenerator(model_.generator));
     LayoutBoard();
     solution_->FillSolutionWindow(model_.generator.GenGrid, PuzzleNumber);
+    LayoutWordList();
+    showPuzzleCounts();
 }
 
 void frmQRVmain::showPuzzleCounts()
 {
-    lblNumberOfPuzzleWords->setText(QString::number(model_.generator.PuzzleWordCount));
-    WordsPlaced = 0;
-    lblWordsPlaced->setText(QStringLiteral("0"));
+    lblNumberOfPuzzleWords->setText(QString::number(board_.tileCount()));
+    showWordsPlaced();
     lblPuzzleNumber->setText(formatPuzzleNumber(PuzzleNumber, services_.locale));
 }
 
@@ -75,6 +78,12 @@ void frmQRVmain::startClock()
 {
     StartTime = services_.clock.now();
     Timer1.start();
+}
+
+void frmQRVmain::NewPuzzle(std::int32_t number)
+{
+    PuzzleNumber = number;
+    NewPuzzle();
 }
 
 void frmQRVmain::NewRandomPuzzle()
@@ -100,10 +109,8 @@ void frmQRVmain::NewPuzzle()
     lblSuccess->hide();
     lblWithHint->hide();
     ResetWordTiles();
-    generateAndLayOutBoard();
-    LayoutWordList();
-
-    showPuzzleCounts();
+    generatePuzzle();
+    PlayGeneratedPuzzle();
     lblFirstLine->setText(DragLine);
     lblSecondLine->setText(TurnLine);
     PlaySoundCue(SoundCue::DoubleClick);

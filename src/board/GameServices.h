@@ -4,7 +4,6 @@
 #include "Clock.h"
 #include "Generator.h"
 #include "MessageBoxes.h"
-#include "PlayGrids.h"
 #include "Random.h"
 #include "SoundPlayer.h"
 #include "WordTable.h"
@@ -17,14 +16,13 @@
 
 namespace quorvane {
 
-// The game's model: the dictionary, the random generator, the puzzle
-// generator with its solution grid and word list, and the play layers. One
-// object for the whole run; a new puzzle overwrites it in place.
+// What the game is made from: the dictionary, the random generator and the
+// puzzle generator with its solution grid and word list. One object for the
+// whole run; a new puzzle overwrites it in place.
 struct GameModel {
     Dictionary dictionary;
     RandomGenerator random;
     Generator generator{dictionary, random};
-    PlayGrids grids;
 };
 
 // What the main window needs from the platform. The program passes the real

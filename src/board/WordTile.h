@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "BoardGeometry.h"
+
 #include <QPoint>
 #include <QWidget>
 
@@ -18,9 +20,6 @@ class WordTile final : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int CellTwips = 315;
-    static constexpr int PitchTwips = 300;
-
     // One of the tile's six letter pictures (`imgLetter(6i + k)`).
     struct LetterImage {
         char letter = ' ';

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmQRVmain.h"
 
+#include "Colours.h"
 #include "Twips.h"
 #include "WordTile.h"
 #include "frmHelp.h"
@@ -19,8 +20,6 @@ namespace quorvane {
 
 namespace {
 
-const QColor Teal(0, 128, 128);
-const QColor WindowBlue(128, 128, 255);
 const QColor ShadowBlue(192, 192, 255);
 
 // The client area below the menu bar. The status strip's shadow reaches 7,380
@@ -176,11 +175,11 @@ void frmQRVmain::createTiles()
         shadow->hide();
         lblWordShadow[static_cast<std::size_t>(i)] = shadow;
     }
-    for (int i = 0; i < TileCount; ++i) {
+    for (int i = 0; i < MaxPuzzleWords; ++i) {
         auto* tile = new WordTile(i, pictures_, background_);
-        tile->Resize(1815, 315);
+        tile->Resize(tileLength(6), CellTwips);
         for (int k = 0; k < 6; ++k)
-            tile->setLetterPlace(k, 300 * k, 0);
+            tile->setLetterPlace(k, PitchTwips * k, 0);
         tile->Move(homeLeft(i), homeTop(i));
         tile->hide();
         connect(tile, &WordTile::pressed, this, &frmQRVmain::fraWord_MouseDown);

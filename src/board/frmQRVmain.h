@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Board.h"
 #include "BoardBackground.h"
 #include "GameServices.h"
 #include "LetterPictures.h"
@@ -31,17 +32,17 @@ class frmSplash;
 // The main window: the board, the word list and the status strip, and the
 // flow of a game (start-up, new puzzles, the clock, surrender, quit, close).
 //
-// Design note. The window keeps the board's state in plain members named as
-// the game has always named them (`Dragging`, `WordsPlaced`, `AcrossStarts`,
-// ...); every change of that state goes through the routines below, and the
-// widgets only show it. Positions are twips throughout and become pixels
-// only inside the widgets.
+// Design note. The window is a view of the play model (`Board`): each
+// handler turns an event into an operation of the model, plays the cues the
+// operation returns and draws the tiles it changed. The window keeps only
+// what belongs to one gesture of the pointer (`Dragging`, `DragTile`, the
+// offsets and the grab) and the flow of a game (the puzzle number, the
+// clock). Positions are twips throughout and become pixels only inside the
+// widgets.
 class frmQRVmain final : public QMainWindow {
     Q_OBJECT
 
 public:
-    static constexpr int TileCount = 51;
-
     frmQRVmain(GameModel& model, GameServices& services);
     ~frmQRVmain() override;
 
@@ -53,8 +54,13 @@ public:
 
     // Builds and shows the puzzle of the current PuzzleNumber.
     void NewPuzzle();
+    // Sets PuzzleNumber, then NewPuzzle, as a number chosen in the dialog does.
+    void NewPuzzle(std::int32_t number);
     // Draws a random PuzzleNumber (1 to 2,000,000,000), then NewPuzzle.
     void NewRandomPuzzle();
+    // Starts play on the puzzle the generator holds: a new board, its cells
+    // and word list, the counts and the hidden solution window.
+    void PlayGeneratedPuzzle();
 
     // The clock's tick: whole seconds since StartTime into lblTime.
     void Timer1_Timer();
@@ -76,17 +82,11 @@ public:
     // Returns true when the key is consumed (the space bar always is).
     bool Form_KeyPress(int key);
     void TurnTile(int index);
-    void LiftTile(int index);
 
     // The hint command.
     void mnuHint_Click();
 
-    // The fit test of a word at start cell c, against both play layers.
-    bool wordFits(const std::string& word, bool horizontal, int c) const;
-
-    // Board layout. A tile's home in the word list, twips.
-    static int homeLeft(int tile);
-    static int homeTop(int tile);
+    // Board layout.
     void LayoutBoard();
     void LayoutWordList();
     void CreateWordShadows();
@@ -94,26 +94,17 @@ public:
     void EnableTiles();
     void DisableTiles();
 
-    // --- State ---
-    std::int32_t PuzzleNumber = 0;
-    bool Dragging = false;
-    int DragTile = 0;
-    int DragOffsetX = 0;
-    int DragOffsetY = 0;
-    int WordsPlaced = 0;
-    QDateTime StartTime;
-    QString SavedCaption;
-    // Start cells of the runs of blanks, numbered from 1: entry k is
-    // AcrossStarts[k - 1].
-    std::array<int, CellCount> AcrossStarts{};
-    int AcrossStartCount = 0;
-    std::array<int, CellCount> DownStarts{};
-    int DownStartCount = 0;
+    // --- What the window shows, for its tests ---
+    const Board& playBoard() const { return board_; }
+    std::int32_t puzzleNumber() const { return PuzzleNumber; }
+    bool dragging() const { return Dragging; }
+    int dragTile() const { return DragTile; }
+    QPoint dragOffset() const { return {DragOffsetX, DragOffsetY}; }
 
     // --- Controls ---
-    std::array<CellShape, CellCount> Shape3{};
-    std::array<WordTile*, TileCount> fraWord{};
-    std::array<QLabel*, TileCount> lblWordShadow{};
+    std::array<CellShape, BoardCellCount> Shape3{};
+    std::array<WordTile*, MaxPuzzleWords> fraWord{};
+    std::array<QLabel*, MaxPuzzleWords> lblWordShadow{};
     QLabel* lblTime = nullptr;
     QLabel* lblNumberOfPuzzleWords = nullptr;
     QLabel* lblWordsPlaced = nullptr;
@@ -146,10 +137,10 @@ private:
     void createMenus();
     void createStatusStrip();
     void createTiles();
-    // Resets the generator from PuzzleNumber, generates, derives the play
-    // layers, lays out the board and fills the hidden solution window.
-    void generateAndLayOutBoard();
+    // Resets the generator from PuzzleNumber and generates.
+    void generatePuzzle();
     void showPuzzleCounts();
+    void showWordsPlaced();
     void startClock();
     void surrender();
     void solutionNewRandom();
@@ -157,16 +148,24 @@ private:
     void quitProgram();
     void closeSecondaryWindows();
     void PlaySoundCue(SoundCue cue);
-    PlacedWord& wordOf(const WordTile* tile);
-    void colourTile(WordTile* tile, bool green);
-    void setHorizontal(WordTile* tile, bool horizontal);
-    int startCellInReach(const WordTile* tile) const;
-    void placeTile(WordTile* tile, int c);
+    void playCues(const Cues& cues);
+    // Draws tile t as the model has it: place, direction and colour.
+    void renderTile(int t);
     void success();
     void endDrag();
 
+    // --- State ---
+    std::int32_t PuzzleNumber = 0;
+    bool Dragging = false;
+    int DragTile = 0;
+    int DragOffsetX = 0;
+    int DragOffsetY = 0;
+    QDateTime StartTime;
+    QString SavedCaption;
+
     GameModel& model_;
     GameServices& services_;
+    Board board_;
     LetterPictures pictures_;
     BoardBackground* background_ = nullptr;
     std::unique_ptr<SoundPlayer> soundPlayer_;

@@ -43,7 +43,7 @@ void frmSolution::createCells()
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSizeF(11.25);
     font.setBold(true);
-    for (int n = 0; n < 289; ++n) {
+    for (int n = 0; n < BoardCellCount; ++n) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("Label1_%1").arg(n));
         label->setAlignment(Qt::AlignCenter);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "GenerationGrid.h"
+#include "PlayGrids.h"
 
 #include <QDialog>
 #include <QLocale>
@@ -26,7 +27,7 @@ class frmSolution final : public QDialog {
 public:
     explicit frmSolution(QWidget* parent = nullptr, QLocale locale = QLocale());
 
-    // Writes the 289 cells from the generation grid and the caption
+    // Writes the board cells from the generation grid and the caption
     // "A solution to puzzle " with the grouped number.
     void FillSolutionWindow(const CharGrid& GenGrid, std::int32_t PuzzleNumber);
 
@@ -40,7 +41,7 @@ public:
     // The blinking, one tick every 2 seconds.
     void Timer1_Timer();
 
-    std::array<QLabel*, 289> Label1{};
+    std::array<QLabel*, BoardCellCount> Label1{};
     QFrame* Line1 = nullptr;
     QPushButton* cmdNewRandom = nullptr;
     QPushButton* cmdPuzzleNumber = nullptr;

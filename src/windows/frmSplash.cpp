@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmSplash.h"
 
+#include "Colours.h"
 #include "Pictures.h"
 #include "ProgramInfo.h"
 #include "Twips.h"
@@ -16,7 +17,6 @@
 namespace quorvane {
 namespace {
 
-const QColor Teal(0, 128, 128);
 const QColor TileGrey(224, 224, 224);
 const QColor DarkBlue(0, 0, 128);
 

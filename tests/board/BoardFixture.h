@@ -43,8 +43,7 @@ protected:
     // Builds the puzzle of a given number as the dialog would.
     void buildPuzzle(std::int32_t number)
     {
-        window->PuzzleNumber = number;
-        window->NewPuzzle();
+        window->NewPuzzle(number);
     }
 
     // Runs `action` from the event loop as soon as a modal window other

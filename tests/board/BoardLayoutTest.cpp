@@ -43,45 +43,46 @@ protected:
             ASSERT_EQ(window->Shape3[static_cast<std::size_t>(n)].Visible,
                       isLetter(generator.GenGrid(n % 17 + 1, n / 17 + 1)))
                 << "cell " << n;
-        const std::vector<int> across(window->AcrossStarts.begin(),
-                                      window->AcrossStarts.begin() + window->AcrossStartCount);
-        const std::vector<int> down(window->DownStarts.begin(), window->DownStarts.begin() + window->DownStartCount);
-        EXPECT_EQ(across, runStarts(generator.GenGrid, true));
-        EXPECT_EQ(down, runStarts(generator.GenGrid, false));
+        const Board& board = window->playBoard();
+        EXPECT_EQ(board.puzzle().acrossStarts, runStarts(generator.GenGrid, true));
+        EXPECT_EQ(board.puzzle().downStarts, runStarts(generator.GenGrid, false));
 
         // Tiles in order of length, then alphabet; each carries its word.
         const int count = generator.PuzzleWordCount;
         std::string previous;
-        for (int t = 0; t < frmQRVmain::TileCount; ++t) {
+        for (int t = 0; t < MaxPuzzleWords; ++t) {
             const WordTile* tile = window->fraWord[static_cast<std::size_t>(t)];
             const QLabel* shadow = window->lblWordShadow[static_cast<std::size_t>(t)];
             ASSERT_EQ(tile->isVisibleTo(window.get()), t < count) << "tile " << t;
             ASSERT_EQ(shadow->isVisibleTo(window.get()), t < count) << "shadow " << t;
             if (t >= count)
                 continue;
-            ASSERT_GE(tile->Tag, 1);
-            ASSERT_LE(tile->Tag, count);
-            const PlacedWord& entry = generator.PuzzleWords[static_cast<std::size_t>(tile->Tag - 1)];
-            const int length = static_cast<int>(entry.Word.size());
-            EXPECT_TRUE(previous.size() < entry.Word.size() ||
-                        (previous.size() == entry.Word.size() && previous <= entry.Word))
-                << previous << " before " << entry.Word;
-            previous = entry.Word;
+            const Tile& entry = board.tile(t);
+            const int length = entry.length();
+            EXPECT_TRUE(previous.size() < entry.word.size() ||
+                        (previous.size() == entry.word.size() && previous <= entry.word))
+                << previous << " before " << entry.word;
+            previous = entry.word;
             EXPECT_EQ(tile->Width(), 300 * length + 15);
             EXPECT_EQ(tile->Height(), 315);
-            EXPECT_EQ(entry.HomeLeft, frmQRVmain::homeLeft(t));
-            EXPECT_EQ(entry.HomeTop, frmQRVmain::homeTop(t));
-            EXPECT_EQ(tile->Left(), entry.HomeLeft);
-            EXPECT_EQ(shadow->text(), QStringLiteral(" ") + QString::fromStdString(entry.Word));
+            EXPECT_EQ(entry.left, homeLeft(t));
+            EXPECT_EQ(entry.top, homeTop(t));
+            EXPECT_EQ(tile->Left(), entry.left);
+            EXPECT_EQ(shadow->text(), QStringLiteral(" ") + QString::fromStdString(entry.word));
             for (int j = 0; j < length; ++j) {
-                EXPECT_EQ(tile->imgLetter[static_cast<std::size_t>(j)].letter, entry.Word[static_cast<std::size_t>(j)]);
+                EXPECT_EQ(tile->imgLetter[static_cast<std::size_t>(j)].letter, entry.word[static_cast<std::size_t>(j)]);
                 EXPECT_FALSE(tile->imgLetter[static_cast<std::size_t>(j)].green);
             }
         }
-        // The list keeps every generated word once, sorted in place.
-        for (int k = 1; k < count; ++k)
-            EXPECT_LE(generator.PuzzleWords[static_cast<std::size_t>(k - 1)].Word,
-                      generator.PuzzleWords[static_cast<std::size_t>(k)].Word);
+        // The list keeps every generated word once.
+        std::vector<std::string> listed, generated;
+        for (int k = 0; k < count; ++k) {
+            listed.push_back(board.tile(k).word);
+            generated.push_back(generator.PuzzleWords[static_cast<std::size_t>(k)].Word);
+        }
+        std::sort(generated.begin(), generated.end());
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(listed, generated);
     }
 };
 
@@ -103,8 +104,8 @@ TEST_F(BoardLayout, HomePlacesFillThreeColumnsOfSeventeen)
     } cases[] = {{0, 6340, 240}, {16, 6340, 6000}, {17, 7900, 240}, {33, 7900, 6000}, {34, 9750, 240},
                  {50, 9750, 6000}};
     for (const auto& c : cases) {
-        EXPECT_EQ(frmQRVmain::homeLeft(c.tile), c.left) << c.tile;
-        EXPECT_EQ(frmQRVmain::homeTop(c.tile), c.top) << c.tile;
+        EXPECT_EQ(homeLeft(c.tile), c.left) << c.tile;
+        EXPECT_EQ(homeTop(c.tile), c.top) << c.tile;
         EXPECT_EQ(window->lblWordShadow[static_cast<std::size_t>(c.tile)]->x(), twipsToPixels(c.left + 20));
     }
 }
@@ -121,13 +122,14 @@ TEST_F(BoardLayout, AFullListUsesEveryTileInOrderOfLengthThenAlphabet)
         const WordTable& table = d.table(length);
         g.AddPuzzleWord(table.entry(table.WordCount - 7 * i));
     }
+    const auto given = g.PuzzleWords;
     window->ResetWordTiles();
-    window->LayoutWordList();
+    window->PlayGeneratedPuzzle();
     std::string previous;
     for (int t = 0; t < 51; ++t) {
         const WordTile* tile = window->fraWord[static_cast<std::size_t>(t)];
         ASSERT_TRUE(tile->isVisibleTo(window.get())) << t;
-        const std::string& word = g.PuzzleWords[static_cast<std::size_t>(tile->Tag - 1)].Word;
+        const std::string& word = window->playBoard().tile(t).word;
         EXPECT_TRUE(previous.size() < word.size() || (previous.size() == word.size() && previous < word))
             << previous << " before " << word;
         previous = word;
@@ -136,8 +138,11 @@ TEST_F(BoardLayout, AFullListUsesEveryTileInOrderOfLengthThenAlphabet)
     const WordTile* last = window->fraWord[50];
     EXPECT_EQ(last->Left(), 9750);
     EXPECT_EQ(last->Top(), 6000);
-    EXPECT_EQ(g.PuzzleWords[static_cast<std::size_t>(last->Tag - 1)].HomeTop, 6000);
+    EXPECT_EQ(window->playBoard().tile(50).top, 6000);
     EXPECT_EQ(previous.size(), 6u);
+    // The list is the window's order; the generator's own list stays as made.
+    for (int k = 0; k < 51; ++k)
+        EXPECT_EQ(g.PuzzleWords[static_cast<std::size_t>(k)].Word, given[static_cast<std::size_t>(k)].Word);
 }
 
 TEST_F(BoardLayout, ANewPuzzleBringsEveryTileHomeAndHorizontal)
@@ -152,8 +157,8 @@ TEST_F(BoardLayout, ANewPuzzleBringsEveryTileHomeAndHorizontal)
     EXPECT_EQ(tile->Height(), 315);
     EXPECT_EQ(tile->imgLetter[2].Left, 600);
     EXPECT_EQ(tile->imgLetter[2].Top, 0);
-    EXPECT_EQ(tile->Left(), frmQRVmain::homeLeft(3));
-    EXPECT_EQ(tile->Top(), frmQRVmain::homeTop(3));
+    EXPECT_EQ(tile->Left(), homeLeft(3));
+    EXPECT_EQ(tile->Top(), homeTop(3));
     EXPECT_FALSE(window->fraWord[0]->imgLetter[0].green);
 }
 

@@ -33,18 +33,18 @@ TEST_F(DragDrop, PressesTurnWithTheRightButtonOnly)
         WordTile* t = tile("LUCID");
         const int left = t->Left(), top = t->Top();
         QTest::mousePress(handle(), c.button, {}, inside(t, 60, 90));
-        EXPECT_TRUE(window->Dragging);
-        EXPECT_EQ(window->DragTile, tileOf("LUCID"));
+        EXPECT_TRUE(window->dragging());
+        EXPECT_EQ(window->dragTile(), tileOf("LUCID"));
         EXPECT_FALSE(t->isEnabled());
         EXPECT_EQ(!t->isHorizontal(), c.turns);
         EXPECT_EQ(t->Height(), c.turns ? 1515 : 315);
-        EXPECT_EQ(window->DragOffsetX, c.turns ? 90 : 60);
-        EXPECT_EQ(window->DragOffsetY, c.turns ? 60 : 90);
+        EXPECT_EQ(window->dragOffset().x(), c.turns ? 90 : 60);
+        EXPECT_EQ(window->dragOffset().y(), c.turns ? 60 : 90);
         QTest::mouseRelease(handle(), c.button, {}, inside(t, 60, 90));
         // Released where it was: turned about its top-left corner, loose.
         EXPECT_EQ(t->Left(), left);
         EXPECT_EQ(t->Top(), top);
-        EXPECT_FALSE(window->Dragging);
+        EXPECT_FALSE(window->dragging());
         EXPECT_TRUE(t->isEnabled());
         EXPECT_TRUE(sounds->calls.empty());
     }
@@ -60,11 +60,11 @@ TEST_F(DragDrop, MovesFollowThePointerAndTheReleaseDrops)
     const QPoint over = inside(other, 10, 10);
     QTest::mouseMove(handle(), over);
     const QPoint pointer = pixelsToTwips(1) * window->board()->mapFrom(window.get(), over);
-    EXPECT_EQ(t->Left(), pointer.x() - window->DragOffsetX);
-    EXPECT_EQ(t->Top(), pointer.y() - window->DragOffsetY);
+    EXPECT_EQ(t->Left(), pointer.x() - window->dragOffset().x());
+    EXPECT_EQ(t->Top(), pointer.y() - window->dragOffset().y());
     // A press on another tile during the drag starts nothing new.
     QTest::mousePress(handle(), Qt::LeftButton, {}, inside(other, 20, 20));
-    EXPECT_EQ(window->DragTile, tileOf("STONE"));
+    EXPECT_EQ(window->dragTile(), tileOf("STONE"));
     QTest::mouseMove(handle(), at(480 + 30, 720 + 45));
     QTest::mouseRelease(handle(), Qt::LeftButton, {}, at(480 + 30, 720 + 45));
     EXPECT_TRUE(entry("STONE").Placed);
@@ -77,19 +77,19 @@ TEST_F(DragDrop, TheSpaceBarTurnsDuringADragAndIsAlwaysConsumed)
     WordTile* t = tile("SALT");
     QTest::keyClick(handle(), Qt::Key_Space);
     EXPECT_TRUE(t->isHorizontal());
-    EXPECT_FALSE(window->Dragging);
+    EXPECT_FALSE(window->dragging());
 
     QTest::mousePress(handle(), Qt::LeftButton, {}, inside(t, 45, 150));
     for (int turns = 1; turns <= 3; ++turns) {
         QTest::keyClick(handle(), Qt::Key_Space);
         EXPECT_EQ(t->isHorizontal(), turns % 2 == 0);
-        EXPECT_EQ(window->DragOffsetX, turns % 2 == 0 ? 45 : 150);
+        EXPECT_EQ(window->dragOffset().x(), turns % 2 == 0 ? 45 : 150);
     }
     // Vertical now; put its grabbed point so that its corner lands on cell 0.
     QTest::mouseMove(handle(), at(480 + 150, 720 + 45));
     QTest::mouseRelease(handle(), Qt::LeftButton, {}, at(480 + 150, 720 + 45));
     EXPECT_TRUE(entry("SALT").Placed);
-    EXPECT_EQ(model->grids.DownLayer(1, 4), 'T');
+    EXPECT_EQ(layers().DownLayer(1, 4), 'T');
 }
 
 TEST_F(DragDrop, DoubleClickSendsATileHome)
@@ -101,26 +101,26 @@ TEST_F(DragDrop, DoubleClickSendsATileHome)
     sounds->calls.clear();
     QTest::mouseDClick(handle(), Qt::LeftButton, {}, inside(stone));
     EXPECT_FALSE(entry("STONE").Placed);
-    EXPECT_EQ(window->WordsPlaced, 0);
-    EXPECT_EQ(model->grids.AcrossLayer(1, 1), ' ');
+    EXPECT_EQ(window->playBoard().wordsPlaced(), 0);
+    EXPECT_EQ(layers().AcrossLayer(1, 1), ' ');
     EXPECT_EQ(stone->Left(), entry("STONE").HomeLeft);
     EXPECT_EQ(stone->Top(), entry("STONE").HomeTop);
     EXPECT_FALSE(stone->imgLetter[0].green);
     // Pick-up, drop in place, then home: each cue cuts off the one before.
     EXPECT_EQ(cuesStarted(), (Calls{"start 1", "start 2", "start 0"}));
-    EXPECT_FALSE(window->Dragging);
+    EXPECT_FALSE(window->dragging());
 
     // A loose vertical tile: horizontal and home, the layers untouched.
     dropOnCell("ENDS", false, EndsCell);
     WordTile* salt = tile("SALT");
     drop("SALT", false, 3000, 3000);
     EXPECT_FALSE(salt->isHorizontal());
-    const PlayGrids layers = model->grids;
+    const Layers before = layers();
     QTest::mouseDClick(handle(), Qt::LeftButton, {}, inside(salt, 100, 400));
     EXPECT_TRUE(salt->isHorizontal());
     EXPECT_EQ(salt->Left(), entry("SALT").HomeLeft);
-    EXPECT_EQ(model->grids.AcrossLayer, layers.AcrossLayer);
-    EXPECT_EQ(model->grids.DownLayer, layers.DownLayer);
+    EXPECT_EQ(layers().AcrossLayer, before.AcrossLayer);
+    EXPECT_EQ(layers().DownLayer, before.DownLayer);
 
     // A tile at home stays there, with its cue.
     sounds->calls.clear();
@@ -151,6 +151,8 @@ TEST_F(DragDrop, TheHintNamesTheFirstWordUntilANewPuzzle)
     EXPECT_TRUE(window->Timer1.isActive());
 
     model->generator.FirstWordAcross = false;
+    window->ResetWordTiles();
+    window->PlayGeneratedPuzzle(); // the same puzzle, its first word down
     boxes.answer({Answer::Yes});
     window->mnuHint->trigger();
     EXPECT_EQ(boxes.shown.back().text, QStringLiteral("Top left Vertical word is STONE"));

@@ -47,18 +47,18 @@ TEST_F(DropFit, DropCases)
         SetUp();
         for (const auto& [word, horizontal, cell] : c.before)
             dropOnCell(word, horizontal, cell);
-        const int placedBefore = window->WordsPlaced;
+        const int placedBefore = window->playBoard().wordsPlaced();
         sounds->calls.clear();
         drop(c.word, c.horizontal, c.left, c.top);
         const WordTile* t = tile(c.word);
         EXPECT_EQ(entry(c.word).Placed, c.placed);
-        EXPECT_EQ(window->WordsPlaced, placedBefore + (c.placed ? 1 : 0));
-        EXPECT_EQ(window->lblWordsPlaced->text(), QString::number(window->WordsPlaced));
+        EXPECT_EQ(window->playBoard().wordsPlaced(), placedBefore + (c.placed ? 1 : 0));
+        EXPECT_EQ(window->lblWordsPlaced->text(), QString::number(window->playBoard().wordsPlaced()));
         EXPECT_EQ(cuesStarted().empty() ? std::string() : cuesStarted().back(), std::string(c.cue));
         EXPECT_EQ(t->Left(), c.endLeft);
         EXPECT_EQ(t->Top(), c.endTop);
         EXPECT_EQ(t->imgLetter[0].green, c.placed);
-        EXPECT_FALSE(window->Dragging);
+        EXPECT_FALSE(window->dragging());
         EXPECT_TRUE(t->isEnabled());
     }
 }
@@ -67,7 +67,7 @@ TEST_F(DropFit, APlacedWordIsWrittenIntoItsOwnLayerOnly)
 {
     dropOnCell("STONE", true, Stone);
     dropOnCell("ENDS", false, EndsCell);
-    const PlayGrids& grids = model->grids;
+    const Layers grids = layers();
     for (int k = 0; k < 5; ++k) {
         EXPECT_EQ(grids.AcrossLayer(1 + k, 1), "STONE"[k]);
     }
@@ -83,23 +83,23 @@ TEST_F(DropFit, APlacedTileLiftedAndReleasedInPlaceFitsAgain)
     dropOnCell("STONE", true, Stone);
     sounds->calls.clear();
     window->fraWord_MouseDown(tileOf("STONE"), Qt::LeftButton, QPoint(40, 40));
-    EXPECT_EQ(window->WordsPlaced, 0);
-    EXPECT_EQ(model->grids.AcrossLayer(1, 1), ' ');
+    EXPECT_EQ(window->playBoard().wordsPlaced(), 0);
+    EXPECT_EQ(layers().AcrossLayer(1, 1), ' ');
     EXPECT_FALSE(tile("STONE")->imgLetter[0].green);
     window->Form_MouseUp();
     EXPECT_EQ(cuesStarted(), (Calls{"start 1", "start 2"}));
     EXPECT_TRUE(entry("STONE").Placed);
-    EXPECT_EQ(window->WordsPlaced, 1);
+    EXPECT_EQ(window->playBoard().wordsPlaced(), 1);
 }
 
 TEST_F(DropFit, AReleaseWithoutADragOnlyEndsTheDragState)
 {
     window->DisableTiles();
     window->Form_MouseUp();
-    EXPECT_FALSE(window->Dragging);
+    EXPECT_FALSE(window->dragging());
     EXPECT_TRUE(window->fraWord[0]->isEnabled());
     EXPECT_TRUE(sounds->calls.empty());
-    EXPECT_EQ(window->WordsPlaced, 0);
+    EXPECT_EQ(window->playBoard().wordsPlaced(), 0);
 }
 
 TEST_F(DropFit, TheLastWordSolvesThePuzzleAndFreezesTheBoard)
@@ -125,7 +125,7 @@ TEST_F(DropFit, TheLastWordSolvesThePuzzleAndFreezesTheBoard)
             EXPECT_TRUE(window->lblSuccess->isVisible());
             EXPECT_EQ(window->lblWithHint->isVisible(), hint);
             EXPECT_FALSE(window->Timer1.isActive());
-            EXPECT_TRUE(window->Dragging);
+            EXPECT_TRUE(window->dragging());
             EXPECT_FALSE(window->fraWord[0]->isEnabled());
             EXPECT_EQ(window->lblWordsPlaced->text(), QStringLiteral("6"));
             window->solutionWindow().cmdNewRandom->click();
@@ -133,7 +133,7 @@ TEST_F(DropFit, TheLastWordSolvesThePuzzleAndFreezesTheBoard)
         dropOnCell("DOVE", false, Dove);
         EXPECT_TRUE(checked);
         // The new puzzle thaws the board and clears the banner and the mark.
-        EXPECT_FALSE(window->Dragging);
+        EXPECT_FALSE(window->dragging());
         EXPECT_TRUE(window->fraWord[0]->isEnabled());
         EXPECT_FALSE(window->lblSuccess->isVisible());
         EXPECT_FALSE(window->lblWithHint->isVisible());

@@ -37,12 +37,12 @@ protected:
     };
     Snapshot snapshot() const
     {
-        return {window->PuzzleNumber, model->generator.GenGrid, window->Timer1.isActive(),
+        return {window->puzzleNumber(), model->generator.GenGrid, window->Timer1.isActive(),
                 window->lblFirstLine->text(), sounds->calls.size()};
     }
     void expectUnchanged(const Snapshot& before) const
     {
-        EXPECT_EQ(window->PuzzleNumber, before.number);
+        EXPECT_EQ(window->puzzleNumber(), before.number);
         EXPECT_EQ(model->generator.GenGrid, before.grid);
         EXPECT_EQ(window->Timer1.isActive(), before.clockRunning);
         EXPECT_EQ(window->lblFirstLine->text(), before.firstLine);
@@ -56,11 +56,11 @@ TEST_F(GameFlow, StartUpShowsTheFirstPuzzleSilently)
     ASSERT_TRUE(loaded);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Quorvane"));
-    EXPECT_GE(window->PuzzleNumber, 1);
-    EXPECT_LE(window->PuzzleNumber, 2147483645);
+    EXPECT_GE(window->puzzleNumber(), 1);
+    EXPECT_LE(window->puzzleNumber(), 2147483645);
     EXPECT_EQ(window->lblNumberOfPuzzleWords->text(), QString::number(model->generator.PuzzleWordCount));
     EXPECT_EQ(window->lblWordsPlaced->text(), QStringLiteral("0"));
-    EXPECT_EQ(window->lblPuzzleNumber->text(), formatPuzzleNumber(window->PuzzleNumber, QLocale(QLocale::English)));
+    EXPECT_EQ(window->lblPuzzleNumber->text(), formatPuzzleNumber(window->puzzleNumber(), QLocale(QLocale::English)));
     EXPECT_EQ(window->lblFirstLine->text(), QStringLiteral("Drag and drop words with mouse"));
     EXPECT_EQ(window->lblSecondLine->text(), QStringLiteral("Right click  to change orientation"));
     EXPECT_TRUE(window->lblTime->text().isEmpty());
@@ -125,9 +125,10 @@ TEST_F(GameFlow, NewPuzzleRebuildsInOrderAndShowsTheGroupedNumber)
     EXPECT_EQ(window->lblPuzzleNumber->text(), QStringLiteral("1,234,567"));
     EXPECT_EQ(window->solutionWindow().windowTitle(), QStringLiteral("A solution to puzzle 1,234,567"));
     EXPECT_TRUE(window->lblTime->text().isEmpty());
-    EXPECT_EQ(window->StartTime, clock.now());
-    EXPECT_EQ(window->WordsPlaced, 0);
-    EXPECT_FALSE(window->Dragging);
+    window->Timer1_Timer(); // the clock starts again from the new puzzle
+    EXPECT_EQ(window->lblTime->text(), QStringLiteral(":00:00"));
+    EXPECT_EQ(window->playBoard().wordsPlaced(), 0);
+    EXPECT_FALSE(window->dragging());
 
     // The same number gives the same puzzle however it was reached.
     const CharGrid first = model->generator.GenGrid;
@@ -154,8 +155,8 @@ TEST_F(GameFlow, NewRandomPuzzleAsksAndDrawsBelowTwoBillion)
 
         boxes.answer({Answer::Yes});
         window->mnuNewRandom_Click();
-        EXPECT_GE(window->PuzzleNumber, 1);
-        EXPECT_LE(window->PuzzleNumber, 2000000000);
+        EXPECT_GE(window->puzzleNumber(), 1);
+        EXPECT_LE(window->puzzleNumber(), 2000000000);
     }
     ASSERT_FALSE(boxes.shown.empty());
     EXPECT_EQ(boxes.shown.back().title, QStringLiteral("Verify"));
@@ -168,7 +169,7 @@ TEST_F(GameFlow, NewRandomPuzzleAsksAndDrawsBelowTwoBillion)
         services->reseed = [seed](RandomGenerator& random) { random = RandomGenerator{seed}; };
         boxes.answer({Answer::Yes});
         window->mnuNewRandom_Click();
-        EXPECT_EQ(window->PuzzleNumber, number);
+        EXPECT_EQ(window->puzzleNumber(), number);
         EXPECT_EQ(window->lblPuzzleNumber->text(), QLocale(QLocale::English, QLocale::UnitedStates).toString(number));
     }
 }
@@ -185,7 +186,7 @@ TEST_F(GameFlow, SurrenderStopsTheClockAndShowsTheSolutionUntilANewPuzzle)
 
         boxes.answer({Answer::Yes});
         bool sawSolution = false;
-        const std::int32_t played = window->PuzzleNumber;
+        const std::int32_t played = window->puzzleNumber();
         whenModal([&](QWidget* modal) {
             sawSolution = modal == &window->solutionWindow();
             EXPECT_FALSE(window->Timer1.isActive());
@@ -197,7 +198,7 @@ TEST_F(GameFlow, SurrenderStopsTheClockAndShowsTheSolutionUntilANewPuzzle)
         EXPECT_TRUE(sawSolution);
         EXPECT_FALSE(window->solutionWindow().isVisible());
         EXPECT_FALSE(window->solutionWindow().Timer1.isActive());
-        EXPECT_NE(window->PuzzleNumber, played);
+        EXPECT_NE(window->puzzleNumber(), played);
         EXPECT_TRUE(window->Timer1.isActive());
     }
 }

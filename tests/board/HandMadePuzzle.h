@@ -32,13 +32,8 @@ protected:
         place("DOVE", false, 10, 14);
         g.FirstWord = "STONE";
         g.FirstWordAcross = true;
-        model->grids.BuildPlayLayers(g.GenGrid);
         window->ResetWordTiles();
-        window->LayoutBoard();
-        window->LayoutWordList();
-        window->WordsPlaced = 0;
-        window->Dragging = false;
-        window->EnableTiles();
+        window->PlayGeneratedPuzzle();
         sounds->calls.clear();
     }
 
@@ -57,19 +52,34 @@ protected:
 
     int tileOf(const std::string& word) const
     {
-        for (int t = 0; t < model->generator.PuzzleWordCount; ++t) {
-            const WordTile* tile = window->fraWord[static_cast<std::size_t>(t)];
-            if (model->generator.PuzzleWords[static_cast<std::size_t>(tile->Tag - 1)].Word == word)
+        const Board& board = window->playBoard();
+        for (int t = 0; t < board.tileCount(); ++t)
+            if (board.tile(t).word == word)
                 return t;
-        }
         ADD_FAILURE() << word << " has no tile";
         return 0;
     }
     WordTile* tile(const std::string& word) const { return window->fraWord[static_cast<std::size_t>(tileOf(word))]; }
-    const PlacedWord& entry(const std::string& word) const
+
+    // What the play model holds of a word's tile.
+    struct Entry {
+        bool Placed;
+        int PlacedCell;
+        int HomeLeft;
+        int HomeTop;
+    };
+    Entry entry(const std::string& word) const
     {
-        return model->generator.PuzzleWords[static_cast<std::size_t>(tile(word)->Tag - 1)];
+        const int t = tileOf(word);
+        const Tile& state = window->playBoard().tile(t);
+        return {state.placed(), state.placedCell.value_or(-1), homeLeft(t), homeTop(t)};
     }
+    // The play layers, as the model has them now.
+    struct Layers {
+        CharGrid AcrossLayer;
+        CharGrid DownLayer;
+    };
+    Layers layers() const { return {window->playBoard().acrossLayer(), window->playBoard().downLayer()}; }
 
     // A whole drag through the window's handlers: a press at the tile's
     // top-left corner, a move that puts that corner at (left, top), the
@@ -84,7 +94,7 @@ protected:
     }
     void dropOnCell(const std::string& word, bool horizontal, int cell)
     {
-        drop(word, horizontal, BoardBackground::cellLeft(cell), BoardBackground::cellTop(cell));
+        drop(word, horizontal, cellLeft(cell), cellTop(cell));
     }
 
     // The cues started since the last clear, in order; the "stop" of the cue

@@ -146,10 +146,7 @@ class Monkey : public BoardFixture {
     QPoint anywhere() { return {below(board()->width()), below(board()->height())}; }
     WordTile* tile(int t) { return window->fraWord[static_cast<std::size_t>(t)]; }
     int tileCount() const { return model->generator.PuzzleWordCount; }
-    const PlacedWord& entryOf(const WordTile* t) const
-    {
-        return model->generator.PuzzleWords[static_cast<std::size_t>(t->Tag - 1)];
-    }
+    const Tile& stateOf(int t) const { return window->playBoard().tile(t); }
 
     // A board point on tile t that no other widget covers, if one is found.
     std::optional<QPoint> onTile(int t)
@@ -171,7 +168,7 @@ class Monkey : public BoardFixture {
             // lifting placed words is exercised often.
             std::vector<int> placed;
             for (int t = 0; t < tileCount(); ++t)
-                if (entryOf(tile(t)).Placed)
+                if (stateOf(t).placed())
                     placed.push_back(t);
             const int t = !placed.empty() && percent(33)
                               ? placed[static_cast<std::size_t>(below(static_cast<int>(placed.size())))]
@@ -187,7 +184,7 @@ class Monkey : public BoardFixture {
     {
         const CharGrid& grid = model->generator.GenGrid;
         std::map<std::string, Target> places;
-        for (int n = 0; n < CellCount; ++n) {
+        for (int n = 0; n < BoardCellCount; ++n) {
             const int c = n % 17 + 1, r = n / 17 + 1;
             for (const bool across : {true, false}) {
                 const int dc = across ? 1 : 0, dr = across ? 0 : 1;
@@ -209,7 +206,7 @@ class Monkey : public BoardFixture {
         const CharGrid& grid = model->generator.GenGrid;
         const int dc = across ? 1 : 0, dr = across ? 0 : 1;
         std::vector<int> starts;
-        for (int n = 0; n < CellCount; ++n) {
+        for (int n = 0; n < BoardCellCount; ++n) {
             const int c = n % 17 + 1, r = n / 17 + 1;
             if (isLetter(grid(c, r)) && !isLetter(grid(c - dc, r - dr)) && isLetter(grid(c + dc, r + dr)))
                 starts.push_back(n);
@@ -251,13 +248,13 @@ class Monkey : public BoardFixture {
         static constexpr Weight PlayingInDrag[] = {
             {Gesture::Move, 200}, {Gesture::Release, 780}, {Gesture::Space, 20}};
         std::span<const Weight> weights;
-        if (playing && window->Dragging && !aimed)
+        if (playing && window->dragging() && !aimed)
             return Gesture::Move;
         if (playing)
-            weights = window->Dragging ? std::span<const Weight>(PlayingInDrag)
+            weights = window->dragging() ? std::span<const Weight>(PlayingInDrag)
                                        : std::span<const Weight>(PlayingIdle);
         else
-            weights = window->Dragging ? std::span<const Weight>(InDrag) : std::span<const Weight>(Idle);
+            weights = window->dragging() ? std::span<const Weight>(InDrag) : std::span<const Weight>(Idle);
         int total = 0;
         for (const Weight& w : weights)
             total += w.weight;
@@ -336,18 +333,17 @@ class Monkey : public BoardFixture {
         const auto places = solutionPlaces();
         std::vector<int> misplaced;
         for (int t = 0; t < tileCount(); ++t) {
-            const WordTile* w = tile(t);
-            const PlacedWord& entry = entryOf(w);
-            const auto found = places.find(entry.Word);
-            if (found == places.end() || !entry.Placed || entry.PlacedCell != found->second.cell ||
-                w->isHorizontal() != found->second.horizontal)
+            const Tile& state = stateOf(t);
+            const auto found = places.find(state.word);
+            if (found == places.end() || !state.placed() || *state.placedCell != found->second.cell ||
+                state.horizontal != found->second.horizontal)
                 misplaced.push_back(t);
         }
         held = Qt::LeftButton;
         pointer = anywhere();
         if (!misplaced.empty()) {
             const int t = misplaced[static_cast<std::size_t>(below(static_cast<int>(misplaced.size())))];
-            const auto found = places.find(entryOf(tile(t)).Word);
+            const auto found = places.find(stateOf(t).word);
             if (found != places.end() && found->second.horizontal != tile(t)->isHorizontal() && percent(50))
                 held = Qt::RightButton;
             if (const auto p = onTile(t))
@@ -363,16 +359,16 @@ class Monkey : public BoardFixture {
     void move()
     {
         aimed = false;
-        if (!window->Dragging || (!playing && percent(15))) {
+        if (!window->dragging() || (!playing && percent(15))) {
             pointer = anywhere();
             QTest::mouseMove(handle(), onBoard(pointer));
             return;
         }
-        const WordTile* inHand = tile(window->DragTile);
+        const WordTile* inHand = tile(window->dragTile());
         Target aim;
         if (playing || percent(70)) {
             const auto places = solutionPlaces();
-            const auto found = places.find(entryOf(inHand).Word);
+            const auto found = places.find(stateOf(window->dragTile()).word);
             if (found != places.end())
                 aim = found->second;
             if (aim.cell >= 0 && aim.horizontal != inHand->isHorizontal()) {
@@ -392,8 +388,8 @@ class Monkey : public BoardFixture {
         }
         // Within reach (under half a cell) mostly, sometimes just beyond it.
         const int spread = playing || percent(80) ? 9 : 14;
-        const int left = BoardBackground::cellLeft(aim.cell) + window->DragOffsetX;
-        const int top = BoardBackground::cellTop(aim.cell) + window->DragOffsetY;
+        const int left = cellLeft(aim.cell) + window->dragOffset().x();
+        const int top = cellTop(aim.cell) + window->dragOffset().y();
         pointer = clampToBoard(QPoint(twipsToPixels(left) + between(-spread, spread),
                                       twipsToPixels(top) + between(-spread, spread)));
         QTest::mouseMove(handle(), onBoard(pointer));
@@ -401,14 +397,14 @@ class Monkey : public BoardFixture {
 
     void release(Qt::MouseButton button)
     {
-        const int inHand = window->Dragging ? window->DragTile : -1;
+        const int inHand = window->dragging() ? window->dragTile() : -1;
         const bool wasAimed = aimed;
         const int solvedBefore = successes;
         QTest::mouseRelease(handle(), button, {}, onBoard(pointer));
         aimed = false;
         // A drop that solves the puzzle is followed by a new one at once.
         const bool solved = successes > solvedBefore;
-        if (inHand >= 0 && (solved || entryOf(tile(inHand)).Placed)) {
+        if (inHand >= 0 && (solved || stateOf(inHand).placed())) {
             ++placedByDrops;
             if (wasAimed)
                 ++placedByAimedDrops;
@@ -455,8 +451,8 @@ class Monkey : public BoardFixture {
             if (window->lblSuccess->isVisible()) {
                 ++successes;
                 // The board at success: every word placed, and still in order.
-                if (window->WordsPlaced != tileCount())
-                    modalTrouble = "success with " + std::to_string(window->WordsPlaced) + " of " +
+                if (window->playBoard().wordsPlaced() != tileCount())
+                    modalTrouble = "success with " + std::to_string(window->playBoard().wordsPlaced()) + " of " +
                                    std::to_string(tileCount()) + " words placed";
                 else if (const std::string broken = brokenInvariant(true); !broken.empty())
                     modalTrouble = "at success: " + broken;
@@ -496,24 +492,22 @@ class Monkey : public BoardFixture {
 
     // --- The board's consistency ---
 
-    // The first way in which the board disagrees with itself, or nothing.
-    // At success the board stays frozen with the last tile still in hand.
+    // The first way in which the board disagrees with itself, or nothing:
+    // the play model with itself, the tile widgets with the model, and the
+    // placed words with the puzzle's runs and with one another. At success
+    // the board stays frozen with the last tile still in hand.
     std::string brokenInvariant(bool atSuccess = false) const
     {
-        const Generator& g = model->generator;
-        const int count = g.PuzzleWordCount;
-        const CharGrid& grid = g.GenGrid;
-        // Both layers as a new puzzle leaves them, then the letters of every
-        // placed tile written in its own direction.
-        CharGrid across;
-        for (int r = 0; r < GridSize; ++r)
-            for (int c = 0; c < GridSize; ++c)
-                across(c, r) = grid(c, r) == '#' ? '#' : grid(c, r) == ' ' ? '*' : ' ';
-        CharGrid down = across;
-        std::vector<bool> tagSeen(static_cast<std::size_t>(count) + 1, false);
-        int placed = 0;
+        const Board& board = window->playBoard();
+        if (!board.valid())
+            return "the play model's layers or count disagree with its tiles";
+        const int count = board.tileCount();
+        if (count != model->generator.PuzzleWordCount)
+            return "the board has " + std::to_string(count) + " tiles for " +
+                   std::to_string(model->generator.PuzzleWordCount) + " words";
+        const CharGrid& grid = model->generator.GenGrid;
         std::ostringstream out;
-        for (int t = 0; t < frmQRVmain::TileCount; ++t) {
+        for (int t = 0; t < MaxPuzzleWords; ++t) {
             const WordTile* w = window->fraWord[static_cast<std::size_t>(t)];
             if (t >= count) {
                 if (w->isVisible())
@@ -522,76 +516,50 @@ class Monkey : public BoardFixture {
             }
             if (!w->isVisible())
                 return "tile " + std::to_string(t) + " of the puzzle is hidden";
-            if (w->Tag < 1 || w->Tag > count || tagSeen[static_cast<std::size_t>(w->Tag)])
-                return "tile " + std::to_string(t) + " has tag " + std::to_string(w->Tag);
-            tagSeen[static_cast<std::size_t>(w->Tag)] = true;
-            const PlacedWord& entry = entryOf(w);
-            const int length = static_cast<int>(entry.Word.size());
-            for (int k = 0; k < length; ++k)
-                if (w->imgLetter[static_cast<std::size_t>(k)].green != entry.Placed)
-                    return entry.Word +
-                           (entry.Placed ? " is placed but not all green" : " is loose but partly green");
-            if (!entry.Placed)
-                continue;
-            ++placed;
-            const int n = entry.PlacedCell;
-            const bool horizontal = w->isHorizontal();
-            const char* direction = horizontal ? "across" : "down";
-            if (n < 0 || n >= CellCount)
-                return entry.Word + " is placed at cell " + std::to_string(n);
-            if (w->Left() != BoardBackground::cellLeft(n) || w->Top() != BoardBackground::cellTop(n)) {
-                out << entry.Word << " is placed at cell " << n << " but lies at (" << w->Left() << ", "
-                    << w->Top() << ") twips";
+            const Tile& state = board.tile(t);
+            if (w->Left() != state.left || w->Top() != state.top || w->Width() != state.width() ||
+                w->Height() != state.height()) {
+                out << state.word << " shows at (" << w->Left() << ", " << w->Top() << ") " << w->Width() << "x"
+                    << w->Height() << " where the model has (" << state.left << ", " << state.top << ") "
+                    << state.width() << "x" << state.height();
                 return out.str();
             }
-            const int c = n % 17 + 1, r = n / 17 + 1;
-            const int dc = horizontal ? 1 : 0, dr = horizontal ? 0 : 1;
-            if (!isLetter(grid(c, r)) || isLetter(grid(c - dc, r - dr)) || !isLetter(grid(c + dc, r + dr)))
-                return entry.Word + " is placed " + direction + " at cell " + std::to_string(n) +
-                       ", which starts no run " + direction;
-            if (isLetter(grid(c + length * dc, r + length * dr)))
-                return entry.Word + " is placed " + direction + " at cell " + std::to_string(n) +
-                       " but its run is longer";
-            CharGrid& layer = horizontal ? across : down;
-            for (int k = 0; k < length; ++k) {
-                char& cell = layer(c + k * dc, r + k * dr);
-                if (cell != ' ')
-                    return entry.Word + " is placed " + direction + " over '" + std::string(1, cell) +
-                           "' at cell " + std::to_string(n);
-                cell = entry.Word[static_cast<std::size_t>(k)];
+            for (int k = 0; k < state.length(); ++k) {
+                const auto& image = w->imgLetter[static_cast<std::size_t>(k)];
+                if (image.letter != state.word[static_cast<std::size_t>(k)] || image.green != state.placed())
+                    return state.word + (state.placed() ? " is placed but not all green" : " is loose but partly green");
             }
+            if (!state.placed())
+                continue;
+            const int n = *state.placedCell;
+            const char* direction = state.horizontal ? "across" : "down";
+            const int c = n % 17 + 1, r = n / 17 + 1;
+            const int dc = state.horizontal ? 1 : 0, dr = state.horizontal ? 0 : 1;
+            if (!isLetter(grid(c, r)) || isLetter(grid(c - dc, r - dr)) || !isLetter(grid(c + dc, r + dr)))
+                return state.word + " is placed " + direction + " at cell " + std::to_string(n) +
+                       ", which starts no run " + direction;
+            if (isLetter(grid(c + state.length() * dc, r + state.length() * dr)) ||
+                !isLetter(grid(c + (state.length() - 1) * dc, r + (state.length() - 1) * dr)))
+                return state.word + " is placed " + direction + " at cell " + std::to_string(n) +
+                       " on a run of another length";
         }
-        if (placed != window->WordsPlaced)
-            return "WordsPlaced is " + std::to_string(window->WordsPlaced) + " but " +
-                   std::to_string(placed) + " words are placed";
-        if (window->lblWordsPlaced->text() != QString::number(placed))
+        if (window->lblWordsPlaced->text() != QString::number(board.wordsPlaced()))
             return "the words-placed box shows " + window->lblWordsPlaced->text().toStdString() + " for " +
-                   std::to_string(placed);
-        for (const bool horizontal : {true, false}) {
-            const CharGrid& expected = horizontal ? across : down;
-            const CharGrid& actual = horizontal ? model->grids.AcrossLayer : model->grids.DownLayer;
-            for (int r = 0; r < GridSize; ++r)
-                for (int c = 0; c < GridSize; ++c)
-                    if (expected(c, r) != actual(c, r)) {
-                        out << (horizontal ? "across" : "down") << " layer at (" << c << ", " << r
-                            << ") holds '" << actual(c, r) << "' where the placed tiles give '"
-                            << expected(c, r) << "'";
-                        return out.str();
-                    }
-        }
+                   std::to_string(board.wordsPlaced());
         // Where a horizontal and a vertical placed word cross, they agree.
         for (int r = 1; r <= 17; ++r)
-            for (int c = 1; c <= 17; ++c)
-                if (isPlacedLetter(across(c, r)) && isPlacedLetter(down(c, r)) &&
-                    across(c, r) != down(c, r)) {
-                    out << "placed words cross at (" << c << ", " << r << ") with '" << across(c, r)
-                        << "' and '" << down(c, r) << "'";
+            for (int c = 1; c <= 17; ++c) {
+                const char across = board.acrossLayer()(c, r), down = board.downLayer()(c, r);
+                if (isPlacedLetter(across) && isPlacedLetter(down) && across != down) {
+                    out << "placed words cross at (" << c << ", " << r << ") with '" << across << "' and '" << down
+                        << "'";
                     return out.str();
                 }
-        if (window->Dragging && !atSuccess) {
-            if (window->DragTile < 0 || window->DragTile >= count)
-                return "dragging tile " + std::to_string(window->DragTile) + " of " + std::to_string(count);
-            if (entryOf(window->fraWord[static_cast<std::size_t>(window->DragTile)]).Placed)
+            }
+        if (window->dragging() && !atSuccess) {
+            if (window->dragTile() < 0 || window->dragTile() >= count)
+                return "dragging tile " + std::to_string(window->dragTile()) + " of " + std::to_string(count);
+            if (board.tile(window->dragTile()).placed())
                 return "the tile in hand is counted as placed";
         }
         return {};
@@ -633,20 +601,20 @@ TEST_F(Monkey, RandomGesturesKeepTheBoardConsistent)
     std::printf("monkey seed %llu, %d gestures\n", static_cast<unsigned long long>(seed), steps);
     RecordProperty("seed", std::to_string(seed));
     std::int32_t puzzles = 1;
-    std::int32_t lastPuzzle = window->PuzzleNumber;
+    std::int32_t lastPuzzle = window->puzzleNumber();
     for (int step = 1; step <= steps; ++step) {
         solutionSeen = false;
         const Gesture gesture = pick();
         perform(gesture);
         ++tally[static_cast<std::size_t>(gesture)];
-        if (window->PuzzleNumber != lastPuzzle) {
-            lastPuzzle = window->PuzzleNumber;
+        if (window->puzzleNumber() != lastPuzzle) {
+            lastPuzzle = window->puzzleNumber();
             ++puzzles;
         }
         recent.push_back("step " + std::to_string(step) + ": " +
                          GestureNames[static_cast<std::size_t>(gesture)] + ", puzzle " +
-                         std::to_string(window->PuzzleNumber) + ", " + std::to_string(window->WordsPlaced) +
-                         " placed" + (window->Dragging ? ", dragging" : ""));
+                         std::to_string(window->puzzleNumber()) + ", " + std::to_string(window->playBoard().wordsPlaced()) +
+                         " placed" + (window->dragging() ? ", dragging" : ""));
         if (recent.size() > 12)
             recent.pop_front();
         ASSERT_EQ(modalTrouble, "") << "seed " << seed << ", step " << step << trace();

@@ -49,11 +49,11 @@ TEST_F(SolutionWindow, ButtonsBlinkBoldTogetherEveryTwoSeconds)
 TEST_F(SolutionWindow, EscStartsANewRandomPuzzleWithoutAQuestion)
 {
     boxes.answer({Answer::Yes});
-    const std::int32_t played = window->PuzzleNumber;
+    const std::int32_t played = window->puzzleNumber();
     whenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
     window->mnuSurrender->trigger();
     EXPECT_FALSE(solution().isVisible());
-    EXPECT_NE(window->PuzzleNumber, played);
+    EXPECT_NE(window->puzzleNumber(), played);
     EXPECT_EQ(boxes.shown.size(), 1u); // only the surrender question
     EXPECT_EQ(solution().windowTitle().endsWith(window->lblPuzzleNumber->text()), true);
 }
@@ -120,7 +120,7 @@ TEST_F(SolutionWindow, ANumberChosenFromItClosesBothWindowsBeforeThePuzzleIsBuil
     EXPECT_EQ(step, 2);
     EXPECT_TRUE(solutionHiddenWhenBuilding);
     EXPECT_FALSE(solution().isVisible());
-    EXPECT_EQ(window->PuzzleNumber, 1234567);
+    EXPECT_EQ(window->puzzleNumber(), 1234567);
     EXPECT_EQ(window->lblPuzzleNumber->text(), QStringLiteral("1,234,567"));
     EXPECT_TRUE(window->Timer1.isActive());
 }
@@ -135,7 +135,7 @@ TEST_F(SolutionWindow, TheMenuOpensTheNumberDialogWithoutAQuestion)
     });
     window->mnuNewSelect->trigger();
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_EQ(window->PuzzleNumber, 77);
+    EXPECT_EQ(window->puzzleNumber(), 77);
     EXPECT_FALSE(solution().isVisible());
 }
 

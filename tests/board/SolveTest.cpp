@@ -61,8 +61,8 @@ protected:
         QTest::mousePress(handle(), button, {}, inWindow(tile, QPoint(7, 9)));
         if (turn && useSpace)
             QTest::keyClick(handle(), Qt::Key_Space);
-        const QPoint drop(twipsToPixels(BoardBackground::cellLeft(target.cell) + window->DragOffsetX),
-                          twipsToPixels(BoardBackground::cellTop(target.cell) + window->DragOffsetY));
+        const QPoint drop(twipsToPixels(cellLeft(target.cell) + window->dragOffset().x()),
+                          twipsToPixels(cellTop(target.cell) + window->dragOffset().y()));
         QTest::mouseMove(handle(), inWindow(window->board(), QPoint(200, 200)));
         QTest::mouseMove(handle(), inWindow(window->board(), drop));
         QTest::mouseRelease(handle(), button, {}, inWindow(window->board(), drop));
@@ -76,7 +76,7 @@ protected:
         bool solved = false;
         for (int t = 0; t < count; ++t) {
             WordTile* tile = window->fraWord[static_cast<std::size_t>(t)];
-            const std::string word = model->generator.PuzzleWords[static_cast<std::size_t>(tile->Tag - 1)].Word;
+            const std::string word = window->playBoard().tile(t).word;
             const Target target = places.at(word);
             if (t == count - 1) {
                 whenModal([&](QWidget* modal) {
@@ -92,9 +92,9 @@ protected:
             dragHome(t, target, t % 2 == 0);
             if (t == count - 1)
                 break;
-            ASSERT_EQ(window->WordsPlaced, t + 1) << word;
-            ASSERT_EQ(tile->Left(), BoardBackground::cellLeft(target.cell)) << word;
-            ASSERT_EQ(tile->Top(), BoardBackground::cellTop(target.cell)) << word;
+            ASSERT_EQ(window->playBoard().wordsPlaced(), t + 1) << word;
+            ASSERT_EQ(tile->Left(), cellLeft(target.cell)) << word;
+            ASSERT_EQ(tile->Top(), cellTop(target.cell)) << word;
             ASSERT_EQ(tile->isHorizontal(), target.horizontal) << word;
             ASSERT_TRUE(tile->imgLetter[0].green) << word;
             ASSERT_EQ(window->lblWordsPlaced->text(), QString::number(t + 1));
