@@ -65,12 +65,24 @@ void WordTile::paintEvent(QPaintEvent*)
 
 void WordTile::mousePressEvent(QMouseEvent* event)
 {
+    // While another button is held, the toolkit hands every press to the
+    // widget that took the first one, wherever the pointer is now. Such a
+    // press is not on this tile: it picks nothing up, or the tile would hang
+    // from the pointer far from where it was taken, out of view.
+    if (!rect().contains(event->position().toPoint())) {
+        event->ignore();
+        return;
+    }
     Q_EMIT pressed(index_, event->button(), pointerToTwips(event->position()));
     event->accept();
 }
 
 void WordTile::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    if (!rect().contains(event->position().toPoint())) {
+        event->ignore();
+        return;
+    }
     Q_EMIT doubleClicked(index_);
     event->accept();
 }
