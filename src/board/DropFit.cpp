@@ -42,11 +42,33 @@ void frmQRVmain::success()
     if (board_.hintTaken())
         lblWithHint->show();
     // The board stays frozen (the model refuses play, the tiles are disabled)
-    // until a new puzzle; only the pointer grab is given up, so the solution
-    // window can be used.
-    if (QWidget::mouseGrabber() == background_)
-        background_->releaseMouse();
+    // until a new puzzle.
+    const ModalScope modal(*this);
     solution_->showModally();
+}
+
+frmQRVmain::ModalScope::ModalScope(frmQRVmain& window) : window_(window)
+{
+    if (QWidget::mouseGrabber() == window_.background_)
+        window_.background_->releaseMouse();
+}
+
+frmQRVmain::ModalScope::~ModalScope()
+{
+    if (window_.Dragging && window_.board_.phase() == Phase::Playing && window_.isVisible())
+        window_.background_->grabMouse();
+}
+
+Answer frmQRVmain::ask(const QString& title, const QString& text)
+{
+    const ModalScope modal(*this);
+    return services_.boxes.ask(this, title, text);
+}
+
+void frmQRVmain::inform(const QString& title, const QString& text)
+{
+    const ModalScope modal(*this);
+    services_.boxes.inform(this, title, text, BoxIcon::None);
 }
 
 } // namespace quorvane

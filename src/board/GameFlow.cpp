@@ -134,13 +134,14 @@ void frmQRVmain::Timer1_Timer()
 
 void frmQRVmain::mnuNewRandom_Click()
 {
-    if (services_.boxes.ask(this, QStringLiteral("Verify"),
-                            QStringLiteral("are you sure you want to create a new puzzle now?")) == Answer::Yes)
+    if (ask(QStringLiteral("Verify"), QStringLiteral("are you sure you want to create a new puzzle now?")) ==
+        Answer::Yes)
         NewRandomPuzzle();
 }
 
 void frmQRVmain::mnuNewSelect_Click()
 {
+    const ModalScope modal(*this);
     const auto number = frmPuzzleNumber::ask(this, services_.boxes, services_.locale);
     if (!number)
         return;
@@ -151,21 +152,20 @@ void frmQRVmain::mnuNewSelect_Click()
 
 void frmQRVmain::mnuSurrender_Click()
 {
-    if (services_.boxes.ask(this, QStringLiteral("Verify!"), QStringLiteral("are you sure you want to give up?")) ==
-        Answer::Yes)
+    if (ask(QStringLiteral("Verify!"), QStringLiteral("are you sure you want to give up?")) == Answer::Yes)
         surrender();
 }
 
 void frmQRVmain::surrender()
 {
     Timer1.stop();
+    const ModalScope modal(*this);
     solution_->showModally();
 }
 
 void frmQRVmain::mnuFileQuit_Click()
 {
-    if (services_.boxes.ask(this, QStringLiteral("Verify!"), QStringLiteral("are you sure you want to quit?")) ==
-        Answer::Yes)
+    if (ask(QStringLiteral("Verify!"), QStringLiteral("are you sure you want to quit?")) == Answer::Yes)
         quitProgram();
 }
 
@@ -207,14 +207,15 @@ void frmQRVmain::quitProgram()
 void frmQRVmain::closeEvent(QCloseEvent* event)
 {
     const bool fromCloseBox = event->spontaneous() && !closingByProgram_ && !sessionEnding_;
-    if (fromCloseBox &&
-        services_.boxes.ask(this, QStringLiteral("Verify!"), QStringLiteral("are you sure you want to close Quorvane?")) !=
-            Answer::Yes) {
+    if (fromCloseBox && ask(QStringLiteral("Verify!"),
+                            QStringLiteral("are you sure you want to close Quorvane?")) != Answer::Yes) {
         event->ignore();
         return;
     }
     closeSecondaryWindows();
     Timer1.stop();
+    if (QWidget::mouseGrabber() == background_)
+        background_->releaseMouse(); // a drag that the close cut short
     event->accept();
 }
 

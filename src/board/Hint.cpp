@@ -8,15 +8,15 @@ namespace quorvane {
 
 void frmQRVmain::mnuHint_Click()
 {
-    if (services_.boxes.ask(this, QStringLiteral("Verify"), QStringLiteral("Need a hint?")) != Answer::Yes)
+    if (ask(QStringLiteral("Verify"), QStringLiteral("Need a hint?")) != Answer::Yes)
         return;
     const Hint hint = board_.takeHint();
     lblFirstLine->setText(QStringLiteral("Hint received: Top left"));
     const QString direction = hint.across ? QStringLiteral("Horizontal ") : QStringLiteral("Vertical ");
     const QString word = QString::fromStdString(hint.word);
     lblSecondLine->setText(direction + QStringLiteral("word is ") + word);
-    services_.boxes.inform(this, QStringLiteral("Here is the hint:"),
-                           QStringLiteral("Top left ") + direction + QStringLiteral("word is ") + word, BoxIcon::None);
+    inform(QStringLiteral("Here is the hint:"),
+           QStringLiteral("Top left ") + direction + QStringLiteral("word is ") + word);
 }
 
 } // namespace quorvane

@@ -154,6 +154,23 @@ private:
     void success();
     void endDrag();
 
+    // A modal window opened from this window takes the pointer: while it is
+    // up, the board holds no pointer grab, and a drag that is still going on
+    // when it closes takes the pointer back and goes on under it.
+    class ModalScope {
+    public:
+        explicit ModalScope(frmQRVmain& window);
+        ~ModalScope();
+        ModalScope(const ModalScope&) = delete;
+        ModalScope& operator=(const ModalScope&) = delete;
+
+    private:
+        frmQRVmain& window_;
+    };
+    // The game's questions and notices, each in a ModalScope.
+    Answer ask(const QString& title, const QString& text);
+    void inform(const QString& title, const QString& text);
+
     // --- State ---
     std::int32_t PuzzleNumber = 0;
     bool Dragging = false;

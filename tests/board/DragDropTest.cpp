@@ -2,9 +2,14 @@
 #include "HandMadePuzzle.h"
 
 #include "Twips.h"
+#include "frmPuzzleNumber.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <functional>
 
 namespace quorvane::testing {
 namespace {
@@ -71,6 +76,25 @@ TEST_F(DragDrop, MovesFollowThePointerAndTheReleaseDrops)
     EXPECT_EQ(cuesStarted(), (Calls{"start 2"}));
 }
 
+TEST_F(DragDrop, APressHandedToATileFromElsewherePicksNothingUp)
+{
+    // With the left button still down from a press on LUCID, the toolkit
+    // hands a later press to LUCID wherever the pointer is.
+    window->show();
+    WordTile* t = tile("LUCID");
+    const int left = t->Left(), top = t->Top();
+    QTest::mousePress(handle(), Qt::LeftButton, {}, inside(t, 30, 30));
+    QTest::mouseRelease(handle(), Qt::RightButton, {}, inside(t, 30, 30)); // ends the drag
+    ASSERT_FALSE(window->dragging());
+    QTest::mousePress(handle(), Qt::MiddleButton, {}, at(3000, 3000));
+    EXPECT_FALSE(window->dragging());
+    QTest::mouseMove(handle(), at(3300, 3300));
+    EXPECT_EQ(t->Left(), left);
+    EXPECT_EQ(t->Top(), top);
+    QTest::mouseRelease(handle(), Qt::MiddleButton, {}, at(3300, 3300));
+    QTest::mouseRelease(handle(), Qt::LeftButton, {}, at(3300, 3300));
+}
+
 TEST_F(DragDrop, TheSpaceBarTurnsDuringADragAndIsAlwaysConsumed)
 {
     window->show();
@@ -128,6 +152,78 @@ TEST_F(DragDrop, DoubleClickSendsATileHome)
     EXPECT_EQ(salt->Left(), entry("SALT").HomeLeft);
     EXPECT_EQ(cuesStarted(), (Calls{"start 0"}));
     EXPECT_TRUE(entry("ENDS").Placed);
+}
+
+// A question or dialog opened in the middle of a drag gets the pointer: the
+// board gives up its grab while it is up. Answered No, the drag goes on under
+// the pointer until the release; a new puzzle ends it.
+TEST_F(DragDrop, AModalWindowOpenedDuringADragTakesThePointer)
+{
+    const auto closeBox = [this] {
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(handle());
+    };
+    const struct {
+        const char* name;
+        std::vector<Answer> answers;
+        std::function<void()> open;
+        bool dragGoesOn;
+    } cases[] = {
+        {"surrender, No", {Answer::No}, [this] { window->mnuSurrender->trigger(); }, true},
+        {"hint, No", {Answer::No}, [this] { window->mnuHint->trigger(); }, true},
+        {"hint, Yes", {Answer::Yes}, [this] { window->mnuHint->trigger(); }, true},
+        {"new random puzzle, No", {Answer::No}, [this] { window->mnuNewRandom->trigger(); }, true},
+        {"quit, No", {Answer::No}, [this] { window->mnuFileQuit->trigger(); }, true},
+        {"close box, No", {Answer::No}, closeBox, true},
+        {"new random puzzle, Yes", {Answer::Yes}, [this] { window->mnuNewRandom->trigger(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        window->show();
+        const int lucid = tileOf("LUCID");
+        WordTile* t = tile("LUCID");
+        QTest::mousePress(handle(), Qt::LeftButton, {}, inside(t, 30, 30));
+        QTest::mouseMove(handle(), at(3000, 3000));
+        ASSERT_EQ(QWidget::mouseGrabber(), window->board());
+        const std::size_t asked = boxes.shown.size();
+        for (const Answer a : c.answers)
+            boxes.answer({a});
+        c.open();
+        ASSERT_GT(boxes.shown.size(), asked);
+        for (std::size_t k = asked; k < boxes.shown.size(); ++k)
+            EXPECT_EQ(boxes.shown[k].grabber, nullptr) << boxes.shown[k].text.toStdString();
+        EXPECT_EQ(window->dragging(), c.dragGoesOn);
+        EXPECT_EQ(QWidget::mouseGrabber(), c.dragGoesOn ? window->board() : nullptr);
+        EXPECT_TRUE(window->isVisible());
+        if (!c.dragGoesOn) {
+            EXPECT_EQ(t->Left(), homeLeft(lucid));
+            continue;
+        }
+        // The tile follows the pointer again, and the release drops it.
+        QTest::mouseMove(handle(), at(480 + 30, 1320 + 30));
+        EXPECT_EQ(t->Left(), 480);
+        QTest::mouseRelease(handle(), Qt::LeftButton, {}, at(480 + 30, 1320 + 30));
+        EXPECT_FALSE(window->dragging());
+        EXPECT_TRUE(entry("LUCID").Placed);
+    }
+}
+
+TEST_F(DragDrop, TheNumberDialogOpenedDuringADragTakesThePointer)
+{
+    window->show();
+    WordTile* t = tile("CART");
+    QTest::mousePress(handle(), Qt::LeftButton, {}, inside(t, 30, 30));
+    QWidget* grabberInDialog = window->board();
+    whenModal([&](QWidget* dialog) {
+        grabberInDialog = QWidget::mouseGrabber();
+        static_cast<frmPuzzleNumber*>(dialog)->cmdEsc->click(); // "Never Mind"
+    });
+    window->mnuNewSelect->trigger();
+    EXPECT_EQ(grabberInDialog, nullptr);
+    EXPECT_TRUE(window->dragging());
+    EXPECT_EQ(QWidget::mouseGrabber(), window->board());
+    QTest::mouseRelease(handle(), Qt::LeftButton, {}, inside(t, 30, 30));
+    EXPECT_FALSE(window->dragging());
 }
 
 TEST_F(DragDrop, TheHintNamesTheFirstWordUntilANewPuzzle)

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded monkey on the main window: twenty thousand random gestures (presses,
 // moves and releases with any button, right clicks, double-clicks, the space
-// bar, other keys, the hint, new puzzles and surrender), sent as real input
-// where the gesture is one of the pointer or the keyboard, with every question
-// answered at random. After every gesture the board must still agree with
-// itself: the count of placed words, the letters in the two play layers, the
-// places of the placed tiles.
+// bar, other keys, the hint, new puzzles, surrender, quit and the close box,
+// the menu commands and the close box often in the middle of a drag), sent as
+// real input where the gesture is one of the pointer, the keyboard or the
+// window, with every question answered at random. After every gesture the
+// board must still agree with itself: the play model with its own layers and
+// count, every tile widget with the model, the placed words with the puzzle's
+// runs, the tiles in view, and the pointer grab with the drag.
 //
 // The monkey's choices come from the game's own RandomGenerator and a fixed
 // seed (QUORVANE_MONKEY_SEED and QUORVANE_MONKEY_STEPS override the seed and
@@ -25,6 +27,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
 #include <array>
@@ -54,12 +57,15 @@ enum class Gesture {
     Hint,
     NewRandom,
     NewNumber,
-    Surrender
+    Surrender,
+    Quit,
+    Close
 };
-constexpr int GestureKinds = 11;
+constexpr int GestureKinds = 13;
 constexpr std::array<const char*, GestureKinds> GestureNames = {
     "press",     "move", "release",           "right click",          "double-click", "space bar",
-    "other key", "hint", "new random puzzle", "new puzzle by number", "surrender"};
+    "other key", "hint", "new random puzzle", "new puzzle by number", "surrender",    "quit",
+    "close box"};
 
 // The offscreen platform cannot grab the pointer and says so at every
 // pick-up; the monkey picks up thousands of tiles.
@@ -234,12 +240,14 @@ class Monkey : public BoardFixture {
             {Gesture::Press, 600},     {Gesture::Move, 60},        {Gesture::Release, 40},
             {Gesture::RightClick, 60}, {Gesture::DoubleClick, 60}, {Gesture::Space, 50},
             {Gesture::OtherKey, 20},   {Gesture::Hint, 40},        {Gesture::NewRandom, 4},
-            {Gesture::NewNumber, 2},   {Gesture::Surrender, 2}};
+            {Gesture::NewNumber, 2},   {Gesture::Surrender, 2},    {Gesture::Quit, 2},
+            {Gesture::Close, 2}};
         static constexpr Weight InDrag[] = {
             {Gesture::Press, 30},      {Gesture::Move, 520},       {Gesture::Release, 300},
             {Gesture::RightClick, 10}, {Gesture::DoubleClick, 20}, {Gesture::Space, 60},
             {Gesture::OtherKey, 10},   {Gesture::Hint, 20},        {Gesture::NewRandom, 2},
-            {Gesture::NewNumber, 1},   {Gesture::Surrender, 1}};
+            {Gesture::NewNumber, 1},   {Gesture::Surrender, 1},    {Gesture::Quit, 3},
+            {Gesture::Close, 3}};
         static constexpr Weight PlayingIdle[] = {{Gesture::Press, 920},
                                                  {Gesture::Move, 20},
                                                  {Gesture::Space, 20},
@@ -314,16 +322,33 @@ class Monkey : public BoardFixture {
             break;
         case Gesture::NewRandom:
             boxes.answer({drawAnswer()});
-            window->mnuNewRandom->trigger();
+            fileMenu(Qt::Key_R);
             break;
         case Gesture::NewNumber:
-            window->mnuNewSelect->trigger();
+            fileMenu(Qt::Key_N);
             break;
         case Gesture::Surrender:
             boxes.answer({drawAnswer()});
             window->mnuSurrender->trigger();
             break;
+        case Gesture::Quit:
+            // Answered Yes, the game would end; the monkey always stays.
+            boxes.answer({Answer::No});
+            fileMenu(Qt::Key_Q);
+            break;
+        case Gesture::Close:
+            boxes.answer({Answer::No});
+            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(handle());
+            break;
         }
+    }
+
+    // Chooses an item of the File menu.
+    void fileMenu(Qt::Key item)
+    {
+        QAction* action = item == Qt::Key_R ? window->mnuNewRandom : item == Qt::Key_N ? window->mnuNewSelect
+                                                                                      : window->mnuFileQuit;
+        action->trigger();
     }
 
     // A press on a tile that is not where the solution puts it, with the
@@ -556,7 +581,30 @@ class Monkey : public BoardFixture {
                     return out.str();
                 }
             }
-        if (window->dragging() && !atSuccess) {
+        // A tile that is not in hand has its corner where a drop keeps it, in
+        // view; the tile in hand hangs from the pointer by a point of its own.
+        for (int t = 0; t < count; ++t) {
+            const WordTile* w = window->fraWord[static_cast<std::size_t>(t)];
+            if (window->dragging() && window->dragTile() == t) {
+                const QPoint grip = window->dragOffset();
+                if (grip.x() < 0 || grip.x() >= w->Width() || grip.y() < 0 || grip.y() >= w->Height()) {
+                    out << board.tile(t).word << " is held at (" << grip.x() << ", " << grip.y()
+                        << ") twips, off the tile";
+                    return out.str();
+                }
+            } else if (w->Left() < 0 || w->Left() > MaxTileLeft || w->Top() < 0 || w->Top() > MaxTileTop) {
+                out << board.tile(t).word << " lies out of view at (" << w->Left() << ", " << w->Top() << ") twips";
+                return out.str();
+            }
+        }
+        if (atSuccess)
+            return {};
+        // The board holds the pointer exactly while a drag is on, and only
+        // then: a question asked during a drag has given it back.
+        if (window->dragging() != (QWidget::mouseGrabber() == window->board()))
+            return window->dragging() ? "a drag is on but the board does not hold the pointer"
+                                      : "the board holds the pointer with no drag on";
+        if (window->dragging()) {
             if (window->dragTile() < 0 || window->dragTile() >= count)
                 return "dragging tile " + std::to_string(window->dragTile()) + " of " + std::to_string(count);
             if (board.tile(window->dragTile()).placed())

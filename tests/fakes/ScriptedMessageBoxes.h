@@ -4,6 +4,7 @@
 #include "MessageBoxes.h"
 
 #include <QString>
+#include <QWidget>
 
 #include <deque>
 #include <vector>
@@ -18,6 +19,8 @@ public:
         QString text;
         bool question = false;
         BoxIcon icon = BoxIcon::None;
+        // The widget that held the pointer grab while the box was up.
+        QWidget* grabber = nullptr;
     };
 
     // Queues the answers to the next questions; with none queued, No.
@@ -25,7 +28,7 @@ public:
 
     Answer ask(QWidget*, const QString& title, const QString& text) override
     {
-        shown.push_back({title, text, true, BoxIcon::None});
+        shown.push_back({title, text, true, BoxIcon::None, QWidget::mouseGrabber()});
         if (answers_.empty())
             return Answer::No;
         const Answer next = answers_.front();
@@ -35,7 +38,7 @@ public:
 
     void inform(QWidget*, const QString& title, const QString& text, BoxIcon icon) override
     {
-        shown.push_back({title, text, false, icon});
+        shown.push_back({title, text, false, icon, QWidget::mouseGrabber()});
     }
 
     std::vector<Shown> shown;
