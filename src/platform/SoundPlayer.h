@@ -1,20 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
+#include <QAudioDevice>
 
-#include <array>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
-
-class QSoundEffect;
 
 namespace quorvane {
 
 // Plays a fixed set of short sounds, numbered from 0, in the background.
 // The caller never waits and never learns whether a sound played.
 class SoundPlayer {
-public:
+  public:
     virtual ~SoundPlayer() = default;
 
     // Starts sound `index` from its beginning.
@@ -23,22 +22,33 @@ public:
     virtual void stop(int index) = 0;
 };
 
-// The real player: one QSoundEffect per file, loaded once up front. A file
-// that is missing, unreadable or not a valid wave file simply stays silent,
-// and so does a machine without an audio device.
+// The real player. Every file is read and decoded once, up front, and each
+// start hands the whole sound to the sound server at once through a fresh
+// audio stream, so it plays to its end even while the caller is busy, and
+// stop cuts it off at once. A file that is missing, not a regular file (a
+// named pipe, a device, a folder), unreadable or not a wave file the player
+// understands simply stays silent, and so does a machine without an audio
+// device.
 class QtSoundPlayer final : public SoundPlayer {
-public:
-    explicit QtSoundPlayer(const std::vector<QString>& files);
+  public:
+    // Plays through the system's default audio output, as it is at each
+    // start: an output that goes away is never played to again.
+    explicit QtSoundPlayer(const std::vector<std::filesystem::path>& files);
+    // Plays through `output` only; through nothing if it is null.
+    QtSoundPlayer(const std::vector<std::filesystem::path>& files, const QAudioDevice& output);
     ~QtSoundPlayer() override;
 
     void start(int index) override;
     void stop(int index) override;
 
-    // The effect of sound `index`, for checking that its file loaded.
-    const QSoundEffect* effect(int index) const;
+    // Whether sound `index` was read and decoded, and so can be heard where
+    // there is an audio output.
+    bool loaded(int index) const;
 
-private:
-    std::vector<std::unique_ptr<QSoundEffect>> effects_;
+  private:
+    struct Sound;
+    std::vector<std::unique_ptr<Sound>> sounds_;
+    std::optional<QAudioDevice> output_; // none: the default output
 };
 
 } // namespace quorvane

@@ -27,11 +27,9 @@ void SoundCues::PlaySoundCue(SoundCue cue)
 
 std::unique_ptr<QtSoundPlayer> makeCuePlayer(const std::filesystem::path& programFolder)
 {
-    std::vector<QString> files;
-    for (int id = 0; id < SoundCueCount; ++id) {
-        const auto path = programFolder / soundFileName(static_cast<SoundCue>(id));
-        files.push_back(QString::fromStdString(path.string()));
-    }
+    std::vector<std::filesystem::path> files;
+    for (int id = 0; id < SoundCueCount; ++id)
+        files.push_back(programFolder / soundFileName(static_cast<SoundCue>(id)));
     return std::make_unique<QtSoundPlayer>(files);
 }
 

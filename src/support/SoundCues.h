@@ -4,9 +4,6 @@
 #include "SoundCue.h"
 #include "SoundPlayer.h"
 
-#include <QString>
-
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>

@@ -4,13 +4,19 @@
 #include "ProgramFolder.h"
 #include "fakes/RecordingSoundPlayer.h"
 
+#include <QAudioDevice>
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QSoundEffect>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quorvane {
 namespace {
@@ -34,21 +40,8 @@ TEST(SoundCues, FileNamesFollowTheCueIds)
         EXPECT_STREQ(soundFileName(static_cast<SoundCue>(id)), expected[id]);
 }
 
-// Waits for an effect to finish loading, one way or the other.
-QSoundEffect::Status settle(const QSoundEffect& effect)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (effect.status() == QSoundEffect::Loading || effect.status() == QSoundEffect::Null) {
-        if (waited.elapsed() > 10000)
-            break;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return effect.status();
-}
-
 class RealSoundPlayer : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite()
     {
         static int argc = 1;
@@ -63,26 +56,65 @@ TEST_F(RealSoundPlayer, TheFiveCueFilesBesideTheProgramLoad)
 {
     auto player = makeCuePlayer(RunningProgramFile().parent_path());
     for (int id = 0; id < SoundCueCount; ++id)
-        EXPECT_EQ(settle(*player->effect(id)), QSoundEffect::Ready) << soundFileName(static_cast<SoundCue>(id));
+        EXPECT_TRUE(player->loaded(id)) << soundFileName(static_cast<SoundCue>(id));
+    EXPECT_FALSE(player->loaded(SoundCueCount));
     SoundCues cues(*player);
-    cues.PlaySoundCue(SoundCue::WordPlaced); // must return at once, device or not
+    cues.PlaySoundCue(SoundCue::WordPlaced); // returns at once, device or not
     cues.PlaySoundCue(SoundCue::Winner);
 }
 
-TEST_F(RealSoundPlayer, MissingOrInvalidFilesStaySilentAndNeverBlock)
+TEST_F(RealSoundPlayer, FilesThatCannotBePlayedStaySilentAndAreNeverWaitedFor)
 {
-    const auto folder = std::filesystem::temp_directory_path() / "quorvane-no-cues";
-    std::filesystem::create_directories(folder);
-    {
-        std::ofstream(folder / "NoFit.wav") << "not a wave file";
-    }
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("quorvane-cues-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "Winner.wav"); // a folder
+    std::ofstream(folder / "NoFit.wav") << "not a wave file";
+    std::filesystem::copy_file(RunningProgramFile().parent_path() / "PickBackUp.wav",
+                               folder / "PickBackUp.wav");
+    const auto pipe = folder / "WordPlaced.wav";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // DoubleClick.wav is missing.
+
+    // Opening the named pipe for reading would wait for a writer. Someone
+    // knocks as a writer all along: that succeeds only while a reader has
+    // it open, and it lets a reader that waits go on, so the test fails
+    // rather than hangs if the pipe is ever opened.
+    std::atomic<bool> constructed{false};
+    std::atomic<bool> pipeOpened{false};
+    std::thread knocker([&] {
+        while (!constructed) {
+            const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                pipeOpened = true;
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
     auto player = makeCuePlayer(folder);
-    EXPECT_EQ(settle(*player->effect(0)), QSoundEffect::Error);
-    EXPECT_EQ(settle(*player->effect(4)), QSoundEffect::Error);
+    constructed = true;
+    knocker.join();
+
+    EXPECT_FALSE(pipeOpened) << "the named pipe was opened";
+    const bool expected[] = {false, true, false, false, false};
+    for (int id = 0; id < SoundCueCount; ++id)
+        EXPECT_EQ(player->loaded(id), expected[id]) << soundFileName(static_cast<SoundCue>(id));
     SoundCues cues(*player);
     for (int id = 0; id < SoundCueCount; ++id)
         cues.PlaySoundCue(static_cast<SoundCue>(id));
+    player.reset();
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(RealSoundPlayer, WithoutAnAudioOutputNothingPlays)
+{
+    const std::vector<std::filesystem::path> files = {RunningProgramFile().parent_path() / "NoFit.wav"};
+    QtSoundPlayer player(files, QAudioDevice());
+    EXPECT_TRUE(player.loaded(0));
+    player.start(0);
+    player.stop(0);
+    player.start(0);
 }
 
 } // namespace
