@@ -19,6 +19,7 @@ packages=(
     xvfb xauth xdotool openbox imagemagick x11-utils libx11-dev
     clang-14 libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev file python3
+    pulseaudio pulseaudio-utils
 )
 
 install_missing() {
@@ -41,6 +42,20 @@ build() { # preset
     cmake --build --preset "$1"
 }
 
+# The sound test listens to the cues through a PulseAudio server with a null
+# output. When none runs, one is started for the test run and stopped after.
+sound_server() {
+    tools/sound-server.sh usable && return 0
+    local exports
+    sound_folder=$(mktemp -d "${TMPDIR:-/tmp}/quorvane-sound.XXXXXX")
+    trap 'tools/sound-server.sh stop "$sound_folder"; rm -rf "$sound_folder"' EXIT
+    if exports=$(tools/sound-server.sh start "$sound_folder"); then
+        eval "$exports"
+    else
+        echo "No PulseAudio server could be started for the sound test" >&2
+    fi
+}
+
 case "${1:-}" in
 deps)
     install_missing
@@ -53,6 +68,7 @@ play)
 test)
     install_missing
     build dev
+    sound_server
     ctest --preset dev
     ;;
 *)
