@@ -3,12 +3,16 @@
 # display with a small window manager, so that focus and the close box work
 # as on a desktop, and drives the game with xdotool as a player would.
 
-# Re-runs the calling script inside a fresh virtual display, once.
+# Re-runs the calling script inside a fresh virtual display, once. The
+# program is to show real windows there, whatever platform the caller's
+# environment names (a developer may have the offscreen one set for the
+# window tests).
 run_in_virtual_display() {
     if [ -z "${QUORVANE_IN_XVFB:-}" ]; then
         export QUORVANE_IN_XVFB=1
         exec xvfb-run -a -s "-screen 0 1280x900x24" "$0" "$@"
     fi
+    export QT_QPA_PLATFORM=xcb
     openbox >/dev/null 2>&1 &
     WM_PID=$!
     trap 'kill $WM_PID 2>/dev/null || true' EXIT
