@@ -3,13 +3,13 @@
 
 #include "Board.h"
 #include "BoardBackground.h"
+#include "Clock.h"
 #include "GameServices.h"
 #include "LetterPictures.h"
 #include "SoundCues.h"
 #include "frmHelp.h"
 #include "frmSplash.h"
 
-#include <QDateTime>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -177,7 +177,7 @@ private:
     int DragTile = 0;
     int DragOffsetX = 0;
     int DragOffsetY = 0;
-    QDateTime StartTime;
+    MonotonicTime StartTime;
     QString SavedCaption;
 
     GameModel& model_;

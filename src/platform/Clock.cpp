@@ -3,14 +3,14 @@
 
 namespace quorvane {
 
-QDateTime SystemClock::now() const
+MonotonicTime SystemClock::now() const
 {
-    return QDateTime::currentDateTime();
+    return std::chrono::steady_clock::now();
 }
 
-qint64 wholeSecondsBetween(const QDateTime& from, const QDateTime& to)
+qint64 wholeSecondsBetween(MonotonicTime from, MonotonicTime to)
 {
-    return from.secsTo(to);
+    return std::chrono::floor<std::chrono::seconds>(to - from).count();
 }
 
 } // namespace quorvane

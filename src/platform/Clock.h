@@ -1,25 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QDateTime>
+#include <QtGlobal>
+
+#include <chrono>
 
 namespace quorvane {
 
-// The present date and time. The elapsed-time display reads it through this
-// interface so that tests can set the time.
+// A moment on the monotonic clock. It counts from an arbitrary start and
+// only ever moves forward: setting the desktop's date and time, or a time
+// server correcting it, does not move it.
+using MonotonicTime = std::chrono::steady_clock::time_point;
+
+// The present moment, as the elapsed-time display measures it. The display
+// reads it through this interface so that tests can move the time.
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual QDateTime now() const = 0;
+    virtual MonotonicTime now() const = 0;
 };
 
-// The system's clock.
+// The system's monotonic clock.
 class SystemClock final : public Clock {
 public:
-    QDateTime now() const override;
+    MonotonicTime now() const override;
 };
 
 // Whole seconds from `from` to `to`, as the elapsed-time display counts them.
-qint64 wholeSecondsBetween(const QDateTime& from, const QDateTime& to);
+qint64 wholeSecondsBetween(MonotonicTime from, MonotonicTime to);
 
 } // namespace quorvane

@@ -14,6 +14,7 @@ namespace quorvane::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace Qt::Literals::StringLiterals;
 
 using Calls = std::vector<std::string>;
 
@@ -101,14 +102,42 @@ TEST_F(GameFlow, TheClockShowsHoursOnlyWhenThereAreAny)
     const struct {
         qint64 seconds;
         const char* shown;
-    } cases[] = {{7, ":00:07"}, {7 * 60 + 5, ":07:05"}, {59 * 60 + 59, ":59:59"}, {3600, "1:00:00"},
-                 {3600 + 7 * 60 + 5, "1:07:05"}, {25 * 3600, "25:00:00"}};
+    } cases[] = {{7, ":00:07"},
+                 {7 * 60 + 5, ":07:05"},
+                 {59 * 60 + 59, ":59:59"},
+                 {3600, "1:00:00"},
+                 {3600 + 7 * 60 + 5, "1:07:05"},
+                 {10 * 3600 + 8 * 60 + 10, "10:08:10"},
+                 {25 * 3600, "25:00:00"},
+                 {999 * 3600 + 59 * 60 + 59, "999:59:59"}};
     for (const auto& c : cases) {
         buildPuzzle(5);
         clock.advance(c.seconds * 1000 + 999); // whole seconds only
         window->Timer1_Timer();
         EXPECT_EQ(window->lblTime->text(), QLatin1String(c.shown)) << c.seconds;
     }
+}
+
+TEST_F(GameFlow, TheClockCountsOnlyTheMonotonicTimeSinceThePuzzleBegan)
+{
+    // The clock's only source is the monotonic one: the time shown is what
+    // it has counted since the puzzle began, in steps that never go back,
+    // however the tick falls against the second.
+    buildPuzzle(5);
+    QStringList shown;
+    for (const qint64 step : {400, 599, 1, 125, 60000 - 1125, 3600000 - 60000}) {
+        clock.advance(step);
+        window->Timer1_Timer();
+        shown << window->lblTime->text();
+    }
+    EXPECT_EQ(shown.join(u' ').toStdString(), ":00:00 :00:00 :00:01 :00:01 :01:00 1:00:00");
+
+    // A new puzzle starts counting afresh from the moment it is built.
+    clock.advance(5000);
+    buildPuzzle(6);
+    clock.advance(2000);
+    window->Timer1_Timer();
+    EXPECT_EQ(window->lblTime->text(), u":00:02"_s);
 }
 
 TEST_F(GameFlow, NewPuzzleRebuildsInOrderAndShowsTheGroupedNumber)

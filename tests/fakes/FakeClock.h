@@ -5,16 +5,15 @@
 
 namespace quorvane::testing {
 
-// A clock that stands still until the test moves it.
+// A monotonic clock that stands still until the test moves it on.
 class FakeClock final : public Clock {
 public:
-    explicit FakeClock(QDateTime start = QDateTime(QDate(2026, 1, 1), QTime(12, 0, 0))) : now_(start) {}
-
-    QDateTime now() const override { return now_; }
-    void advance(qint64 milliseconds) { now_ = now_.addMSecs(milliseconds); }
+    MonotonicTime now() const override { return now_; }
+    void advance(qint64 milliseconds) { now_ += std::chrono::milliseconds(milliseconds); }
 
 private:
-    QDateTime now_;
+    // Any start will do: only differences are ever shown.
+    MonotonicTime now_ = MonotonicTime(std::chrono::hours(7));
 };
 
 } // namespace quorvane::testing
