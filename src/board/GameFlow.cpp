@@ -204,6 +204,18 @@ void frmQRVmain::quitProgram()
     QCoreApplication::quit();
 }
 
+void frmQRVmain::sessionCommitRequested()
+{
+    // The game has nothing to commit. The session may yet be cancelled (the
+    // player, or another program, can stop the logout), and then the game
+    // goes on: so the mark lasts only until the request has been handled,
+    // when the event loop runs again. If the session does end, the desktop
+    // tells the program to quit, and the windows the quit closes are closed
+    // by the program: they ask nothing either.
+    sessionEnding_ = true;
+    QTimer::singleShot(0, this, [this] { sessionEnding_ = false; });
+}
+
 void frmQRVmain::closeEvent(QCloseEvent* event)
 {
     const bool fromCloseBox = event->spontaneous() && !closingByProgram_ && !sessionEnding_;

@@ -106,7 +106,7 @@ frmQRVmain::frmQRVmain(GameModel& model, GameServices& services) : model_(model)
     Timer1.setInterval(125);
     connect(&Timer1, &QTimer::timeout, this, &frmQRVmain::Timer1_Timer);
     // Logging out closes the window without a question.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { sessionEnding_ = true; });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &frmQRVmain::sessionCommitRequested);
 }
 
 frmQRVmain::~frmQRVmain() = default;

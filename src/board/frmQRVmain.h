@@ -129,6 +129,11 @@ public:
     BoardBackground* board() const { return background_; }
     SoundCues* cues() { return cues_.get(); }
 
+    // The desktop's request, as the session ends, that the program commit
+    // its data. A close that comes while it is handled is the desktop's and
+    // asks nothing; once handled, a close is the player's again.
+    void sessionCommitRequested();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

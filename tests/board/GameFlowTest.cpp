@@ -264,6 +264,30 @@ TEST_F(GameFlow, TheCloseBoxAsksItsOwnQuestion)
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(GameFlow, ALogoutAsksNothingButACancelledOneLeavesTheQuestion)
+{
+    // The logout is cancelled after the program has committed its data: the
+    // close box later on asks as before.
+    window->sessionCommitRequested();
+    QCoreApplication::processEvents();
+    boxes.answer({Answer::No});
+    pressCloseBox();
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown.back().text, QStringLiteral("are you sure you want to close Quorvane?"));
+
+    // The session ends: the desktop closes the window while the request is
+    // handled, or tells the program to quit. Neither asks.
+    window->sessionCommitRequested();
+    pressCloseBox();
+    EXPECT_FALSE(window->isVisible());
+    window->show();
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
 TEST_F(GameFlow, AClosedByTheProgramAsksNothing)
 {
     window->close();
