@@ -5,6 +5,7 @@
 #include "Clock.h"
 #include "GameServices.h"
 #include "MessageBoxes.h"
+#include "Pictures.h"
 #include "ProgramFolder.h"
 #include "SoundCues.h"
 #include "frmQRVmain.h"
@@ -20,6 +21,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorvane.Quorvane"));
+    // Every window and box of the program carries its icon, unless it has
+    // one of its own (the splash).
+    QApplication::setWindowIcon(quorvane::programIcon());
 
     quorvane::QtMessageBoxes boxes;
     quorvane::SystemClock clock;

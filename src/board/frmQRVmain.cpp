@@ -2,6 +2,7 @@
 #include "frmQRVmain.h"
 
 #include "Colours.h"
+#include "Pictures.h"
 #include "Twips.h"
 #include "WordTile.h"
 #include "frmHelp.h"
@@ -86,6 +87,7 @@ frmQRVmain::frmQRVmain(GameModel& model, GameServices& services) : model_(model)
 {
     setObjectName(QStringLiteral("frmQRVmain"));
     setWindowTitle(QStringLiteral("Quorvane"));
+    setWindowIcon(programIcon());
     background_ = new BoardBackground(Shape3, Image1, this);
     background_->setFixedSize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
     setCentralWidget(background_);

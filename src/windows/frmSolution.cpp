@@ -2,6 +2,7 @@
 #include "frmSolution.h"
 
 #include "NumberFormat.h"
+#include "Pictures.h"
 #include "Twips.h"
 #include "WrappingButton.h"
 
@@ -28,6 +29,7 @@ frmSolution::frmSolution(QWidget* parent, QLocale locale) : QDialog(parent), loc
     setObjectName(QStringLiteral("frmSolution"));
     // No control box: a title bar without close, minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowIcon(programIcon());
     setModal(true);
     setFixedSize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
     move(twipsToPixels(6420), twipsToPixels(1050));

@@ -2,6 +2,7 @@
 #include "BoardFixture.h"
 
 #include "NumberFormat.h"
+#include "Pictures.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -76,6 +77,20 @@ TEST_F(GameFlow, StartUpShowsTheFirstPuzzleSilently)
 
     window->Timer1_Timer();
     EXPECT_EQ(window->lblTime->text(), QStringLiteral(":00:00"));
+}
+
+TEST_F(GameFlow, EveryWindowCarriesTheProgramIcon)
+{
+    // Set on each window, not left to the application's icon, which this
+    // test program does not have.
+    ASSERT_TRUE(QApplication::windowIcon().isNull());
+    window->mnuHelp_Click();
+    const QImage expected = programIcon().pixmap(32).toImage();
+    for (const QWidget* shown : std::initializer_list<const QWidget*>{window.get(), &window->solutionWindow(),
+                                                                      window->helpWindow()}) {
+        ASSERT_FALSE(shown->windowIcon().isNull()) << shown->metaObject()->className();
+        EXPECT_EQ(shown->windowIcon().pixmap(32).toImage(), expected) << shown->metaObject()->className();
+    }
 }
 
 TEST_F(GameFlow, ADamagedDictionaryShowsOnlyTheFileErrorBox)

@@ -89,3 +89,31 @@ wait_for_exit() {
 screenshot() {
     import -window root "$1" 2>/dev/null || true
 }
+
+# window_icon_is WINDOW PNG: whether the window's _NET_WM_ICON holds, at the
+# size of the PNG, the picture of that PNG. The property is a list of icons,
+# each its width, its height and then its pixels as 32-bit ARGB.
+window_icon_is() {
+    local pixels
+    pixels=$(convert "$2" -depth 8 rgba:- | od -An -v -tu1) || return 1
+    xprop -id "$1" -notype -f _NET_WM_ICON 32c ' $0+\n' _NET_WM_ICON |
+        python3 -c '
+import sys
+values = [int(v) for v in sys.stdin.read().partition(" ")[2].replace(",", " ").split()]
+rgba = [int(v) for v in sys.argv[1].split()]
+expected = [tuple(rgba[i:i + 4]) for i in range(0, len(rgba), 4)]
+i = 0
+while i + 2 <= len(values):
+    width, height = values[i], values[i + 1]
+    icon = values[i + 2:i + 2 + width * height]
+    i += 2 + width * height
+    if width * height != len(expected):
+        continue
+    shown = [((v >> 16) & 255, (v >> 8) & 255, v & 255, v >> 24) for v in icon]
+    # Translucent edges may be rounded differently; fully clear pixels have no colour.
+    close = all(abs(s[3] - e[3]) <= 2 and (e[3] == 0 or max(abs(a - b) for a, b in zip(s[:3], e[:3])) <= 3)
+                for s, e in zip(shown, expected))
+    sys.exit(0 if close else 1)
+sys.exit(1)
+' "$pixels"
+}

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program as a player meets it: started from another working directory it
-# finds the dictionary beside itself and shows its main window; with a damaged
-# dictionary beside a copy of it, it shows the "File Error" box and nothing
-# else, and after OK it ends with a non-zero status.
+# finds the dictionary beside itself and shows its main window, which carries
+# the program icon; with a damaged dictionary beside a copy of it, it shows
+# the "File Error" box and nothing else, and after OK it ends with a non-zero
+# status.
 #   startup.sh PROGRAM ARTIFACT-FOLDER
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
@@ -22,6 +23,12 @@ main=$(wait_for_main_window 30) || fail "the main window never appeared"
 kill -0 "$pid" || fail "the program ended"
 window_exists '^File Error$' && fail "a File Error box appeared"
 screenshot "$artifacts/startup.png"
+# The task bar and the window switcher show the program icon, which the
+# window hands to the desktop as _NET_WM_ICON. The window manager puts a
+# default icon there for a window without one, so the pixels are compared.
+icons=$(cd "$(dirname "$0")/../../data/icons" && pwd)
+window_icon_is "$main" "$icons/quorvane-32.png" || fail "the main window does not carry the program icon"
+echo "main window $main carries the program icon"
 kill "$pid"
 wait "$pid" || true
 echo "main window $main shown from another working directory"
