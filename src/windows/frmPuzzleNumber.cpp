@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmPuzzleNumber.h"
 
+#include "CommandButton.h"
 #include "Pictures.h"
 #include "Twips.h"
 #include "WindowPlacement.h"
@@ -25,9 +26,10 @@ constexpr int ClientHeight = 2895;
 
 QPushButton* makeButton(const QString& caption, const QRect& place, QWidget* parent)
 {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new CommandButton(caption, parent);
     button->setGeometry(place);
-    // Neither button is the default: Enter acts only in the text box.
+    // Neither button is the default: Enter in the text box is "Create", and
+    // on a button it presses that button.
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;

@@ -58,6 +58,60 @@ TEST_F(SolutionWindow, EscStartsANewRandomPuzzleWithoutAQuestion)
     EXPECT_EQ(solution().windowTitle().endsWith(window->lblPuzzleNumber->text()), true);
 }
 
+// Gives `button` the focus and presses `key` on it.
+void pressKeyOnFocused(QPushButton* button, Qt::Key key)
+{
+    button->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(button->window()->focusWidget(), button);
+    QTest::keyClick(button, key);
+}
+
+TEST_F(SolutionWindow, EnterOnAFocusedButtonPressesIt)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        // "New Puzzle (select puzzle number)" opens the dialog above the
+        // window, "Never Mind" comes back; "New random puzzle" closes the
+        // window and builds a new puzzle.
+        boxes.answer({Answer::Yes});
+        bool dialogOpened = false;
+        const std::int32_t played = window->puzzleNumber();
+        whenModal([&](QWidget*) {
+            whenModal(
+                [&](QWidget* dialog) {
+                    auto* numberDialog = qobject_cast<frmPuzzleNumber*>(dialog);
+                    ASSERT_NE(numberDialog, nullptr);
+                    dialogOpened = true;
+                    numberDialog->cmdEsc->click();
+                },
+                &solution());
+            pressKeyOnFocused(solution().cmdPuzzleNumber, key);
+            EXPECT_TRUE(dialogOpened) << key;
+            EXPECT_TRUE(solution().isVisible());
+            pressKeyOnFocused(solution().cmdNewRandom, key);
+            if (solution().isVisible()) {
+                ADD_FAILURE() << "Enter on \"New random puzzle\" left the window open";
+                solution().cmdNewRandom->click();
+            }
+        });
+        window->mnuSurrender->trigger();
+        EXPECT_FALSE(solution().isVisible());
+        EXPECT_NE(window->puzzleNumber(), played);
+    }
+
+    // "Quit Quorvane" ends the program.
+    boxes.answer({Answer::Yes});
+    whenModal([this](QWidget*) {
+        pressKeyOnFocused(solution().cmdQuit, Qt::Key_Return);
+        if (solution().isVisible()) {
+            ADD_FAILURE() << "Enter on \"Quit Quorvane\" left the window open";
+            solution().cmdQuit->click();
+        }
+    });
+    window->mnuSurrender->trigger();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(boxes.shown.size(), 3u) << "only the surrender questions";
+}
+
 TEST_F(SolutionWindow, QuitEndsTheProgramWithoutAQuestion)
 {
     boxes.answer({Answer::Yes});

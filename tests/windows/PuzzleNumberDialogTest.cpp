@@ -131,6 +131,54 @@ TEST_P(EnterKey, ActsAsCreatePuzzleAndNeverReachesTheTextBox)
 
 INSTANTIATE_TEST_SUITE_P(ReturnAndKeypadEnter, EnterKey, ::testing::Values(Qt::Key_Return, Qt::Key_Enter));
 
+// Enter on a button that has the focus presses that button, as the space
+// bar does; the focus comes to the buttons by Tab, in the dialog's order.
+struct FocusedButtonCase {
+    int tabs;
+    Qt::Key key;
+    QString typed;
+    std::optional<std::int32_t> chosen;
+    std::size_t boxes;
+};
+
+void PrintTo(const FocusedButtonCase& c, std::ostream* out)
+{
+    *out << (c.tabs == 1 ? "Create Puzzle" : "Never Mind") << (c.key == Qt::Key_Enter ? ", keypad Enter" : ", Return")
+         << ", \"" << c.typed.toStdString() << '"';
+}
+
+class EnterOnAFocusedButton : public ::testing::TestWithParam<FocusedButtonCase> {};
+
+TEST_P(EnterOnAFocusedButton, PressesThatButton)
+{
+    const FocusedButtonCase& c = GetParam();
+    ScriptedMessageBoxes boxes;
+    whenModal<frmPuzzleNumber>([&](frmPuzzleNumber& dialog) {
+        QTest::keyClicks(dialog.Text1, c.typed);
+        for (int tab = 0; tab < c.tabs; ++tab)
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+        QPushButton* focused = c.tabs == 1 ? dialog.cmdCreate : dialog.cmdEsc;
+        ASSERT_EQ(dialog.focusWidget(), focused);
+        QTest::keyClick(focused, c.key);
+        const bool tryAgain = c.boxes > 0;
+        EXPECT_EQ(dialog.isVisible(), tryAgain) << "only a rejected number leaves the dialog open";
+        if (dialog.isVisible()) {
+            EXPECT_EQ(dialog.focusWidget(), focused);
+            QTest::mouseClick(dialog.cmdEsc, Qt::LeftButton);
+        }
+    });
+    EXPECT_EQ(frmPuzzleNumber::ask(nullptr, boxes, English), c.chosen);
+    EXPECT_EQ(boxes.shown.size(), c.boxes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CreateAndNeverMind, EnterOnAFocusedButton,
+    ::testing::Values(FocusedButtonCase{1, Qt::Key_Return, u"1234567"_s, 1234567, 0},
+                      FocusedButtonCase{1, Qt::Key_Enter, u"1234567"_s, 1234567, 0},
+                      FocusedButtonCase{1, Qt::Key_Return, u"abc"_s, std::nullopt, 1},
+                      FocusedButtonCase{2, Qt::Key_Return, u"1234567"_s, std::nullopt, 0},
+                      FocusedButtonCase{2, Qt::Key_Enter, u"1234567"_s, std::nullopt, 0}));
+
 TEST(PuzzleNumberDialog, NeverMindAfterARejectedEntryChoosesNothing)
 {
     ScriptedMessageBoxes boxes;
