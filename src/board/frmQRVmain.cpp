@@ -73,6 +73,18 @@ void fitInstructionFont(QLabel* line)
     line->setFont(font);
 }
 
+// A command chosen with the menu bar's keys (an access key such as Alt+S, or
+// Alt, a letter and Enter) runs while the bar still shows its title
+// highlighted and, after Alt, still holds the keyboard; the bar lets go
+// only when the command returns. A command that asks a question or opens
+// the solution window would keep the title lit all that time, so the bar
+// is told to let go of its title before the command runs. (A click leaves
+// nothing lit: the pointer leaves the title for the box.)
+void leaveMenuBar(QMenuBar& bar)
+{
+    bar.setActiveAction(nullptr);
+}
+
 QGroupBox* statusFrame(QWidget* parent, const QString& caption, int left, int width)
 {
     auto* frame = new QGroupBox(caption, parent);
@@ -115,16 +127,23 @@ frmQRVmain::~frmQRVmain() = default;
 
 void frmQRVmain::createMenus()
 {
+    // Every command leaves the menu bar first (see leaveMenuBar).
+    const auto command = [this](void (frmQRVmain::*run)()) {
+        return [this, run] {
+            leaveMenuBar(*menuBar());
+            (this->*run)();
+        };
+    };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuNewRandom = file->addAction(QStringLiteral("New &Random Puzzle"), this, &frmQRVmain::mnuNewRandom_Click);
+    mnuNewRandom = file->addAction(QStringLiteral("New &Random Puzzle"), this, command(&frmQRVmain::mnuNewRandom_Click));
     mnuNewSelect = file->addAction(QStringLiteral("&New Puzzle (select puzzle number)"), this,
-                                   &frmQRVmain::mnuNewSelect_Click);
-    mnuFileSurrender = file->addAction(QStringLiteral("&Surrender"), this, &frmQRVmain::mnuSurrender_Click);
-    mnuFileQuit = file->addAction(QStringLiteral("&Quit"), this, &frmQRVmain::mnuFileQuit_Click);
-    mnuHint = menuBar()->addAction(QStringLiteral("Hin&t"), this, &frmQRVmain::mnuHint_Click);
-    mnuSurrender = menuBar()->addAction(QStringLiteral("&Surrender"), this, &frmQRVmain::mnuSurrender_Click);
-    mnuCopyright = menuBar()->addAction(QStringLiteral("&Copyright"), this, &frmQRVmain::mnuCopyright_Click);
-    mnuHelp = menuBar()->addAction(QStringLiteral("&Help"), this, &frmQRVmain::mnuHelp_Click);
+                                   command(&frmQRVmain::mnuNewSelect_Click));
+    mnuFileSurrender = file->addAction(QStringLiteral("&Surrender"), this, command(&frmQRVmain::mnuSurrender_Click));
+    mnuFileQuit = file->addAction(QStringLiteral("&Quit"), this, command(&frmQRVmain::mnuFileQuit_Click));
+    mnuHint = menuBar()->addAction(QStringLiteral("Hin&t"), this, command(&frmQRVmain::mnuHint_Click));
+    mnuSurrender = menuBar()->addAction(QStringLiteral("&Surrender"), this, command(&frmQRVmain::mnuSurrender_Click));
+    mnuCopyright = menuBar()->addAction(QStringLiteral("&Copyright"), this, command(&frmQRVmain::mnuCopyright_Click));
+    mnuHelp = menuBar()->addAction(QStringLiteral("&Help"), this, command(&frmQRVmain::mnuHelp_Click));
 }
 
 void frmQRVmain::createStatusStrip()

@@ -5,7 +5,9 @@
 #include "Pictures.h"
 
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <filesystem>
@@ -246,6 +248,66 @@ TEST_F(GameFlow, SurrenderStopsTheClockAndShowsTheSolutionUntilANewPuzzle)
         EXPECT_TRUE(window->Timer1.isActive());
     }
 }
+
+// The keys a player chooses a command with from the menu bar, and what the
+// command shows: a question, answered Yes or No, and after a Yes to
+// surrender the solution window.
+struct MenuKeys {
+    const char* name;
+    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+    Answer answer;
+    bool opensSolution;
+};
+
+void PrintTo(const MenuKeys& keys, std::ostream* out)
+{
+    *out << keys.name;
+}
+
+class MenuKeyboard : public GameFlow, public ::testing::WithParamInterface<MenuKeys> {};
+
+TEST_P(MenuKeyboard, LeavesNoMenuTitleHighlightedWhileTheCommandRuns)
+{
+    const MenuKeys& c = GetParam();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QMenuBar* bar = window->menuBar();
+    std::vector<std::string> highlighted; // one entry for each box and modal window
+    auto look = [&] { highlighted.push_back(bar->activeAction() ? bar->activeAction()->text().toStdString() : "none"); };
+    boxes.whileShown = look;
+    boxes.answer({c.answer});
+    bool solutionShown = false;
+    if (c.opensSolution) {
+        whenModal([&](QWidget* modal) {
+            solutionShown = modal == &window->solutionWindow();
+            look();
+            window->solutionWindow().cmdNewRandom->click();
+        });
+    }
+    for (const auto& [key, modifiers] : c.keys) {
+        // Where the keyboard is: an open menu, the menu bar after Alt, or the board.
+        QWidget* target = QApplication::activePopupWidget();
+        target = target ? target : QApplication::focusWidget();
+        QTest::keyClick(target ? target : window.get(), key, modifiers);
+    }
+    boxes.whileShown = {};
+
+    ASSERT_FALSE(boxes.shown.empty()) << "the command did not run";
+    EXPECT_EQ(solutionShown, c.opensSolution);
+    for (const std::string& title : highlighted)
+        EXPECT_EQ(title, "none");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AccessKeys, MenuKeyboard,
+    ::testing::Values(MenuKeys{"AltS_No", {{Qt::Key_S, Qt::AltModifier}}, Answer::No, false},
+                      MenuKeys{"AltS_Yes", {{Qt::Key_S, Qt::AltModifier}}, Answer::Yes, true},
+                      MenuKeys{"AltT_Yes", {{Qt::Key_T, Qt::AltModifier}}, Answer::Yes, false},
+                      MenuKeys{"AltF_S_Yes", {{Qt::Key_F, Qt::AltModifier}, {Qt::Key_S, Qt::NoModifier}}, Answer::Yes, true},
+                      MenuKeys{"Alt_S_Enter_Yes",
+                               {{Qt::Key_Alt, Qt::NoModifier}, {Qt::Key_S, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}},
+                               Answer::Yes, true}),
+    [](const ::testing::TestParamInfo<MenuKeys>& param) { return std::string(param.param.name); });
 
 TEST_F(GameFlow, QuitAsksOnceAndClosesEverything)
 {

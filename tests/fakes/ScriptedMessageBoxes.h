@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace quorvane::testing {
@@ -29,6 +30,8 @@ public:
     Answer ask(QWidget*, const QString& title, const QString& text) override
     {
         shown.push_back({title, text, true, BoxIcon::None, QWidget::mouseGrabber()});
+        if (whileShown)
+            whileShown();
         if (answers_.empty())
             return Answer::No;
         const Answer next = answers_.front();
@@ -39,9 +42,13 @@ public:
     void inform(QWidget*, const QString& title, const QString& text, BoxIcon icon) override
     {
         shown.push_back({title, text, false, icon, QWidget::mouseGrabber()});
+        if (whileShown)
+            whileShown();
     }
 
     std::vector<Shown> shown;
+    // Runs while each box is up, before it is answered.
+    std::function<void()> whileShown;
 
 private:
     std::deque<Answer> answers_;
