@@ -126,10 +126,14 @@ void frmQRVmain::Timer1_Timer()
     const qint64 seconds = s % 60;
     // "#:" writes no digit for zero hours; "00:" and "00" always two digits.
     const QString hourPart = hours == 0 ? QString() : QString::number(hours);
-    lblTime->setText(QStringLiteral("%1:%2:%3")
-                         .arg(hourPart)
-                         .arg(minutes, 2, 10, QLatin1Char('0'))
-                         .arg(seconds, 2, 10, QLatin1Char('0')));
+    const QString shown = QStringLiteral("%1:%2:%3")
+                              .arg(hourPart)
+                              .arg(minutes, 2, 10, QLatin1Char('0'))
+                              .arg(seconds, 2, 10, QLatin1Char('0'));
+    const bool newForm = shown.size() != lblTime->text().size();
+    lblTime->setText(shown);
+    if (newForm)
+        fitClockText();
 }
 
 void frmQRVmain::mnuNewRandom_Click()

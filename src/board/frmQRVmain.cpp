@@ -11,7 +11,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -51,28 +50,6 @@ QLabel* valueLabel(QWidget* parent, const char* name, int left, int top, int wid
     return label;
 }
 
-// The instruction lines are narrow for the texts they carry; the desktop's
-// font may be wider than the one the layout was drawn with, so the lines take
-// the largest font size at which every text they show fits.
-void fitInstructionFont(QLabel* line)
-{
-    const QString texts[] = {QStringLiteral("Drag and drop words with mouse"),
-                             QStringLiteral("Right click  to change orientation"),
-                             QStringLiteral("Hint received: Top left"), QStringLiteral("Horizontal word is WWWWWW"),
-                             QStringLiteral("...CREATING PUZZLE...")};
-    QFont font = line->font();
-    for (int pixels = 12; pixels >= 7; --pixels) {
-        font.setPixelSize(pixels);
-        const QFontMetrics metrics(font);
-        bool fits = true;
-        for (const QString& text : texts)
-            fits = fits && metrics.horizontalAdvance(text) <= line->width() - 4;
-        if (fits)
-            break;
-    }
-    line->setFont(font);
-}
-
 // A command chosen with the menu bar's keys (an access key such as Alt+S, or
 // Alt, a letter and Enter) runs while the bar still shows its title
 // highlighted and, after Alt, still holds the keyboard; the bar lets go
@@ -109,6 +86,7 @@ frmQRVmain::frmQRVmain(GameModel& model, GameServices& services) : model_(model)
     createMenus();
     createStatusStrip();
     createTiles();
+    fitBoardTexts();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(twipsToPixels(90), twipsToPixels(630));
 
@@ -135,15 +113,18 @@ void frmQRVmain::createMenus()
         };
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuNewRandom = file->addAction(QStringLiteral("New &Random Puzzle"), this, command(&frmQRVmain::mnuNewRandom_Click));
+    mnuNewRandom =
+        file->addAction(QStringLiteral("New &Random Puzzle"), this, command(&frmQRVmain::mnuNewRandom_Click));
     mnuNewSelect = file->addAction(QStringLiteral("&New Puzzle (select puzzle number)"), this,
                                    command(&frmQRVmain::mnuNewSelect_Click));
-    mnuFileSurrender = file->addAction(QStringLiteral("&Surrender"), this, command(&frmQRVmain::mnuSurrender_Click));
+    mnuFileSurrender =
+        file->addAction(QStringLiteral("&Surrender"), this, command(&frmQRVmain::mnuSurrender_Click));
     mnuFileQuit = file->addAction(QStringLiteral("&Quit"), this, command(&frmQRVmain::mnuFileQuit_Click));
-    mnuHint = menuBar()->addAction(QStringLiteral("Hin&t"), this, command(&frmQRVmain::mnuHint_Click));
-    mnuSurrender = menuBar()->addAction(QStringLiteral("&Surrender"), this, command(&frmQRVmain::mnuSurrender_Click));
-    mnuCopyright = menuBar()->addAction(QStringLiteral("&Copyright"), this, command(&frmQRVmain::mnuCopyright_Click));
-    mnuHelp = menuBar()->addAction(QStringLiteral("&Help"), this, command(&frmQRVmain::mnuHelp_Click));
+    QMenuBar* bar = menuBar();
+    mnuHint = bar->addAction(QStringLiteral("Hin&t"), this, command(&frmQRVmain::mnuHint_Click));
+    mnuSurrender = bar->addAction(QStringLiteral("&Surrender"), this, command(&frmQRVmain::mnuSurrender_Click));
+    mnuCopyright = bar->addAction(QStringLiteral("&Copyright"), this, command(&frmQRVmain::mnuCopyright_Click));
+    mnuHelp = bar->addAction(QStringLiteral("&Help"), this, command(&frmQRVmain::mnuHelp_Click));
 }
 
 void frmQRVmain::createStatusStrip()
@@ -161,8 +142,6 @@ void frmQRVmain::createStatusStrip()
     lblFirstLine->setText(QStringLiteral("Drag and drop words with mouse"));
     lblSecondLine = valueLabel(background_, "lblSecondLine", 8640, 6900, 2415, 255);
     lblSecondLine->setText(QStringLiteral("Right click  to change orientation"));
-    fitInstructionFont(lblFirstLine);
-    fitInstructionFont(lblSecondLine);
 
     lblSuccess = new QLabel(QStringLiteral("S U C C E S S !"), background_);
     lblSuccess->setObjectName(QStringLiteral("lblSuccess"));

@@ -142,6 +142,10 @@ private:
     void createMenus();
     void createStatusStrip();
     void createTiles();
+    // Fits the font of each text of fixed size to its control, and the
+    // clock's to the form of its present text.
+    void fitBoardTexts();
+    void fitClockText();
     // Resets the generator from PuzzleNumber and generates.
     void generatePuzzle();
     void showPuzzleCounts();

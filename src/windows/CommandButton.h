@@ -11,10 +11,10 @@ namespace quorvane {
 class CommandButton : public QPushButton {
     Q_OBJECT
 
-public:
+  public:
     CommandButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 

@@ -13,8 +13,17 @@ class WrappingButton final : public CommandButton {
 public:
     WrappingButton(const QString& caption, QWidget* parent) : CommandButton(caption, parent) {}
 
+    // The caption's needs: its widest word across, and its height when it
+    // wraps to the given width.
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect captionRect(int width) const;
 };
 
 } // namespace quorvane

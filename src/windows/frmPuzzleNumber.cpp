@@ -2,7 +2,9 @@
 #include "frmPuzzleNumber.h"
 
 #include "CommandButton.h"
+#include "NumberFormat.h"
 #include "Pictures.h"
+#include "TextFit.h"
 #include "Twips.h"
 #include "WindowPlacement.h"
 
@@ -10,8 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <algorithm>
 
 namespace quorvane {
 namespace {
@@ -56,10 +56,6 @@ void frmPuzzleNumber::createControls()
     Label1->setGeometry(twipsToPixels(120, 120, 2655, 495));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
-    // The prompt takes two lines in the font it was laid out for; a wider
-    // desktop font needs a third, and the label then grows into the gap above
-    // the text box rather than cutting the last line off.
-    Label1->resize(Label1->width(), std::max(Label1->height(), Label1->heightForWidth(Label1->width())));
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -78,9 +74,23 @@ void frmPuzzleNumber::createControls()
     connect(cmdCreate, &QPushButton::clicked, this, &frmPuzzleNumber::cmdCreate_Click);
     connect(cmdEsc, &QPushButton::clicked, this, &frmPuzzleNumber::cmdEsc_Click);
 
+    fitTexts();
+
     setTabOrder(Text1, cmdCreate);
     setTabOrder(cmdCreate, cmdEsc);
     Text1->setFocus();
+}
+
+void frmPuzzleNumber::fitTexts()
+{
+    // The prompt wraps; the text box is to show the longest number it takes
+    // whole, with the desktop's separators or without.
+    fitText(Label1);
+    QStringList numbers;
+    for (qint64 digit = 1; digit <= 9; ++digit)
+        numbers << formatPuzzleNumber(1111111111LL * digit, locale_) << QString::number(1111111111LL * digit);
+    fitText(Text1, numbers);
+    quorvane::fitTexts({{cmdCreate, {}}, {cmdEsc, {}}});
 }
 
 std::optional<std::int32_t> frmPuzzleNumber::ask(QWidget* parent, MessageBoxService& boxes,

@@ -55,6 +55,8 @@ protected:
 
 private:
     void createControls();
+    // Fits the fonts of the prompt, the text box and the buttons to them.
+    void fitTexts();
 
     MessageBoxService& boxes_;
     QLocale locale_;

@@ -3,6 +3,7 @@
 
 #include "NumberFormat.h"
 #include "Pictures.h"
+#include "TextFit.h"
 #include "Twips.h"
 #include "WrappingButton.h"
 
@@ -35,6 +36,7 @@ frmSolution::frmSolution(QWidget* parent, QLocale locale) : QDialog(parent), loc
     move(twipsToPixels(6420), twipsToPixels(1050));
     createCells();
     createButtons();
+    fitTexts();
 
     Timer1.setInterval(2000);
     connect(&Timer1, &QTimer::timeout, this, &frmSolution::Timer1_Timer);
@@ -75,6 +77,30 @@ void frmSolution::createButtons()
     connect(cmdNewRandom, &QPushButton::clicked, this, &frmSolution::newRandomPuzzleChosen);
     connect(cmdPuzzleNumber, &QPushButton::clicked, this, &frmSolution::puzzleNumberChosen);
     connect(cmdQuit, &QPushButton::clicked, this, &frmSolution::quitChosen);
+}
+
+void frmSolution::fitTexts()
+{
+    // A cell shows one capital letter.
+    QStringList letters;
+    for (char16_t c = u'A'; c <= u'Z'; ++c)
+        letters << QString(QChar(c));
+    fitText(Label1[0], letters);
+    for (QLabel* cell : Label1)
+        cell->setFont(Label1[0]->font());
+
+    // The captions blink between bold and normal: they are fitted in bold.
+    for (QPushButton* b : {cmdNewRandom, cmdPuzzleNumber, cmdQuit}) {
+        QFont bold = b->font();
+        bold.setBold(true);
+        b->setFont(bold);
+    }
+    quorvane::fitTexts({{cmdNewRandom, {}}, {cmdPuzzleNumber, {}}, {cmdQuit, {}}});
+    for (QPushButton* b : {cmdNewRandom, cmdPuzzleNumber, cmdQuit}) {
+        QFont font = b->font();
+        font.setBold(BlinkBold);
+        b->setFont(font);
+    }
 }
 
 void frmSolution::FillSolutionWindow(const CharGrid& GenGrid, std::int32_t PuzzleNumber)

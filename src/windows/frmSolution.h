@@ -64,6 +64,8 @@ protected:
 private:
     void createCells();
     void createButtons();
+    // Fits the fonts of the cells and the captions to their sizes.
+    void fitTexts();
 
     QLocale locale_;
     bool closingByProgram_ = false;

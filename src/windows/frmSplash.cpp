@@ -4,6 +4,7 @@
 #include "Colours.h"
 #include "Pictures.h"
 #include "ProgramInfo.h"
+#include "TextFit.h"
 #include "Twips.h"
 #include "WindowPlacement.h"
 
@@ -12,6 +13,7 @@
 #include <QPainter>
 
 #include <optional>
+#include <vector>
 #include <utility>
 
 namespace quorvane {
@@ -141,12 +143,15 @@ void frmSplash::createTiles()
         Shape1[i] = new Shape(Frame1, place, Qt::black, 1, TileGrey);
     }
     // The letters go on top of all the squares, whose borders overlap.
+    std::vector<TextsOf> letters;
     for (int i = 0; i < TileCount; ++i) {
         Label1[i] = new QLabel(QString(QChar(Tiles[i].letter)), Frame1);
         Label1[i]->setGeometry(twipsToPixels(Tiles[i].left, Tiles[i].top, TileSize, TileSize));
         Label1[i]->setAlignment(Qt::AlignCenter);
         Label1[i]->setFont(font);
+        letters.push_back({Label1[i], {}});
     }
+    fitTexts(letters);
 }
 
 void frmSplash::createPicture()
@@ -159,13 +164,19 @@ void frmSplash::createPicture()
 
 void frmSplash::createLabels()
 {
+    // The two labels sized to their texts are fitted first to the room they
+    // may take: the company name to the space left of the tiles and above the
+    // picture's frame, the version to its own box; then they take the size
+    // of their texts.
     lblCompanyProduct = makeLabel(companyName(), arial(18, true), Frame1);
-    lblCompanyProduct->move(twipsToPixels(360), twipsToPixels(480));
+    lblCompanyProduct->setGeometry(twipsToPixels(360, 480, 2880, 600));
+    fitText(lblCompanyProduct);
     lblCompanyProduct->adjustSize();
 
     lblVersion = makeLabel(QStringLiteral("Version ") + programVersion(), arial(12, true), Frame1);
     lblVersion->setGeometry(twipsToPixels(5280, 3000, 1470, 285));
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    fitText(lblVersion);
     lblVersion->adjustSize();
 
     lblCopyright = makeLabel(copyrightNotice(), arial(8.25, false), Frame1);
@@ -173,6 +184,7 @@ void frmSplash::createLabels()
 
     lblCompany = makeLabel(companyName(), arial(8.25, false), Frame1);
     lblCompany->setGeometry(twipsToPixels(5400, 3600, 1200, 255));
+    fitTexts({{lblCopyright, {}}, {lblCompany, {}}});
 }
 
 void frmSplash::closeEvent(QCloseEvent* event)

@@ -273,7 +273,9 @@ TEST_P(MenuKeyboard, LeavesNoMenuTitleHighlightedWhileTheCommandRuns)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QMenuBar* bar = window->menuBar();
     std::vector<std::string> highlighted; // one entry for each box and modal window
-    auto look = [&] { highlighted.push_back(bar->activeAction() ? bar->activeAction()->text().toStdString() : "none"); };
+    auto look = [&] {
+        highlighted.push_back(bar->activeAction() ? bar->activeAction()->text().toStdString() : "none");
+    };
     boxes.whileShown = look;
     boxes.answer({c.answer});
     bool solutionShown = false;
@@ -300,13 +302,14 @@ TEST_P(MenuKeyboard, LeavesNoMenuTitleHighlightedWhileTheCommandRuns)
 
 INSTANTIATE_TEST_SUITE_P(
     AccessKeys, MenuKeyboard,
-    ::testing::Values(MenuKeys{"AltS_No", {{Qt::Key_S, Qt::AltModifier}}, Answer::No, false},
-                      MenuKeys{"AltS_Yes", {{Qt::Key_S, Qt::AltModifier}}, Answer::Yes, true},
-                      MenuKeys{"AltT_Yes", {{Qt::Key_T, Qt::AltModifier}}, Answer::Yes, false},
-                      MenuKeys{"AltF_S_Yes", {{Qt::Key_F, Qt::AltModifier}, {Qt::Key_S, Qt::NoModifier}}, Answer::Yes, true},
-                      MenuKeys{"Alt_S_Enter_Yes",
-                               {{Qt::Key_Alt, Qt::NoModifier}, {Qt::Key_S, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}},
-                               Answer::Yes, true}),
+    ::testing::Values(
+        MenuKeys{"AltS_No", {{Qt::Key_S, Qt::AltModifier}}, Answer::No, false},
+        MenuKeys{"AltS_Yes", {{Qt::Key_S, Qt::AltModifier}}, Answer::Yes, true},
+        MenuKeys{"AltT_Yes", {{Qt::Key_T, Qt::AltModifier}}, Answer::Yes, false},
+        MenuKeys{"AltF_S_Yes", {{Qt::Key_F, Qt::AltModifier}, {Qt::Key_S, Qt::NoModifier}}, Answer::Yes, true},
+        MenuKeys{"Alt_S_Enter_Yes",
+                 {{Qt::Key_Alt, Qt::NoModifier}, {Qt::Key_S, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}},
+                 Answer::Yes, true}),
     [](const ::testing::TestParamInfo<MenuKeys>& param) { return std::string(param.param.name); });
 
 TEST_F(GameFlow, QuitAsksOnceAndClosesEverything)

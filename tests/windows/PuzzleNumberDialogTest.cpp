@@ -143,8 +143,8 @@ struct FocusedButtonCase {
 
 void PrintTo(const FocusedButtonCase& c, std::ostream* out)
 {
-    *out << (c.tabs == 1 ? "Create Puzzle" : "Never Mind") << (c.key == Qt::Key_Enter ? ", keypad Enter" : ", Return")
-         << ", \"" << c.typed.toStdString() << '"';
+    *out << (c.tabs == 1 ? "Create Puzzle" : "Never Mind")
+         << (c.key == Qt::Key_Enter ? ", keypad Enter" : ", Return") << ", \"" << c.typed.toStdString() << '"';
 }
 
 class EnterOnAFocusedButton : public ::testing::TestWithParam<FocusedButtonCase> {};
