@@ -346,8 +346,9 @@ class Monkey : public BoardFixture {
     // Chooses an item of the File menu.
     void fileMenu(Qt::Key item)
     {
-        QAction* action = item == Qt::Key_R ? window->mnuNewRandom : item == Qt::Key_N ? window->mnuNewSelect
-                                                                                      : window->mnuFileQuit;
+        QAction* action = item == Qt::Key_R   ? window->mnuNewRandom
+                          : item == Qt::Key_N ? window->mnuNewSelect
+                                              : window->mnuFileQuit;
         action->trigger();
     }
 
@@ -654,6 +655,9 @@ TEST_F(Monkey, RandomGesturesKeepTheBoardConsistent)
         solutionSeen = false;
         const Gesture gesture = pick();
         perform(gesture);
+        if (boxes.unanswered() > 0)
+            modalTrouble = "the " + std::string(GestureNames[static_cast<std::size_t>(gesture)]) +
+                           " gesture asked no question";
         ++tally[static_cast<std::size_t>(gesture)];
         if (window->puzzleNumber() != lastPuzzle) {
             lastPuzzle = window->puzzleNumber();

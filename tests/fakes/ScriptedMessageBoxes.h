@@ -46,6 +46,9 @@ public:
             whileShown();
     }
 
+    // How many queued answers no question has taken yet.
+    std::size_t unanswered() const { return answers_.size(); }
+
     std::vector<Shown> shown;
     // Runs while each box is up, before it is answered.
     std::function<void()> whileShown;
