@@ -37,18 +37,29 @@ int main(int argc, char** argv)
     std::unique_ptr<quorvane::frmQRVmain> mainWindow;
 
     quorvane::frmSplash* splash = nullptr;
+    // The main window's widgets are made while the splash waits for its
+    // timer. Showing the splash runs the event loop until it is painted, and
+    // on a busy machine the timer can fire in there, before the line after
+    // show(): the main window is then made when the timer asks for it.
+    auto makeMainWindow = [&] {
+        if (!mainWindow)
+            mainWindow = std::make_unique<quorvane::frmQRVmain>(*model, services);
+    };
+    bool startFailed = false;
     auto loadMainWindow = [&] {
+        makeMainWindow();
         if (!mainWindow->Form_Load(splash)) {
             // The dictionary is damaged: the box has been answered; end at
             // once, showing nothing more.
+            startFailed = true;
             QCoreApplication::exit(1);
         }
     };
     quorvane::frmSplash splashWindow(loadMainWindow);
     splash = &splashWindow;
     splashWindow.show();
-    // The splash is painted as it is shown and then waits for its timer; the
-    // main window's widgets are made in that wait, ready for its start-up.
-    mainWindow = std::make_unique<quorvane::frmQRVmain>(*model, services);
+    if (startFailed)
+        return 1; // before the event loop proper, which the exit cannot end
+    makeMainWindow();
     return QApplication::exec();
 }
