@@ -1,0 +1,273 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PuzzleFiles.h"
+
+#include "PuzzlePage.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+namespace quorvane {
+
+namespace {
+
+constexpr qreal MarginMm = 12;
+constexpr int PdfDotsPerInch = 1200;
+constexpr int SvgDotsPerInch = 300;
+
+// The area of a paged device's painter: its paint rectangle, whose top-left
+// corner the painter's origin already lies at.
+QRectF pagedArea(const QPagedPaintDevice& device)
+{
+    return QRectF(0, 0, device.width(), device.height());
+}
+
+// The whole sheet in pixels, from its size in millimetres (QPageSize rounds
+// A4 down to 2,479 pixels at 300 dots per inch; it is 2,480).
+QSize sheetPixels(const QPageSize& paper, int dotsPerInch)
+{
+    const QSizeF millimetres = paper.size(QPageSize::Millimeter);
+    return QSize(qRound(millimetres.width() * dotsPerInch / 25.4), qRound(millimetres.height() * dotsPerInch / 25.4));
+}
+
+// Hands every write on to a file whole. A disk that fills up cuts a write
+// short without an error; the error comes only with the next write, and a
+// last write cut short would go unnoticed and leave a truncated file. So the
+// rest of a short write is written at once, and a full disk is an error.
+class WholeWrites final : public QIODevice {
+public:
+    explicit WholeWrites(QFileDevice& file) : file_(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        for (qint64 done = 0; done < length;) {
+            const qint64 written = file_.write(data + done, length - done);
+            if (written <= 0) {
+                // Kept now: committing the file resets its error text.
+                failure_ = file_.errorString();
+                return -1;
+            }
+            done += written;
+        }
+        return length;
+    }
+
+public:
+    // Why the first write that failed did, if one did.
+    const QString& failure() const { return failure_; }
+
+private:
+    QFileDevice& file_;
+    QString failure_;
+};
+
+} // namespace
+
+std::optional<PageFileFormat> formatOfFile(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("txt"))
+        return PageFileFormat::Text;
+    if (suffix == QLatin1String("pdf"))
+        return PageFileFormat::Pdf;
+    if (suffix == QLatin1String("svg"))
+        return PageFileFormat::Svg;
+    if (suffix == QLatin1String("png"))
+        return PageFileFormat::Png;
+    return std::nullopt;
+}
+
+QString solutionFileName(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString suffix = file.suffix();
+    const QString stem = suffix.isEmpty() ? path : path.left(path.size() - suffix.size() - 1);
+    return stem + QStringLiteral("-solution") + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+}
+
+QPageSize paperFor(const QLocale& locale)
+{
+    return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
+}
+
+QPageLayout pageLayoutFor(const QPageSize& paper)
+{
+    return QPageLayout(paper, QPageLayout::Portrait, QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
+                       QPageLayout::Millimeter);
+}
+
+QRectF imagePageArea(const QPageSize& paper, int dotsPerInch)
+{
+    const qreal margin = MarginMm * dotsPerInch / 25.4;
+    return QRectF(QPointF(0, 0), QSizeF(sheetPixels(paper, dotsPerInch))).adjusted(margin, margin, -margin, -margin);
+}
+
+bool saveWhole(const QString& path, const std::function<bool(QIODevice& device, QString& error)>& write,
+               QString& error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        error = file.errorString();
+        return false;
+    }
+    WholeWrites whole(file);
+    if (!write(whole, error)) {
+        file.cancelWriting();
+        return false;
+    }
+    // A write that failed on the way (a full disk) shows here: the file is
+    // not committed and its temporary file is removed.
+    if (!file.commit()) {
+        error = whole.failure().isEmpty() ? file.errorString() : whole.failure();
+        return false;
+    }
+    return true;
+}
+
+bool paintBooklet(QPagedPaintDevice& device, QPainter& painter, std::size_t count, const PuzzleSource& puzzleAt,
+                  bool withSolutions, const PageProgress& progress)
+{
+    const QRectF area = pagedArea(device);
+    const qreal dotsPerInch = device.logicalDpiX();
+    std::size_t done = 0;
+    for (const PageKind kind : {PageKind::Puzzle, PageKind::Solution}) {
+        if (kind == PageKind::Solution && !withSolutions)
+            break;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (done > 0 && !device.newPage())
+                return false;
+            const PrintedPuzzle puzzle = puzzleAt(i);
+            PuzzlePage(puzzle, kind, area, dotsPerInch).paint(painter);
+            ++done;
+            if (progress)
+                progress(done);
+        }
+    }
+    return true;
+}
+
+bool paintPuzzle(QPagedPaintDevice& device, const PrintedPuzzle& puzzle, bool withSolution)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const bool painted = paintBooklet(
+        device, painter, 1, [&](std::size_t) { return puzzle; }, withSolution);
+    return painter.end() && painted;
+}
+
+bool writePdfBooklet(const QString& path, std::size_t count, const PuzzleSource& puzzleAt, bool withSolutions,
+                     const QPageSize& paper, QString& error, const PageProgress& progress)
+{
+    return saveWhole(
+        path,
+        [&](QIODevice& device, QString& failure) {
+            QPdfWriter writer(&device);
+            writer.setResolution(PdfDotsPerInch);
+            writer.setPageLayout(pageLayoutFor(paper));
+            writer.setCreator(QStringLiteral("Quorvane"));
+            writer.setTitle(count == 1 ? pageHeading(puzzleAt(0).number, PageKind::Puzzle)
+                                       : QStringLiteral("Quorvane puzzles"));
+            QPainter painter;
+            if (!painter.begin(&writer)) {
+                failure = QStringLiteral("the PDF could not be started");
+                return false;
+            }
+            const bool painted = paintBooklet(writer, painter, count, puzzleAt, withSolutions, progress);
+            painter.end();
+            if (!painted)
+                failure = QStringLiteral("the PDF could not take a new page");
+            return painted;
+        },
+        error);
+}
+
+bool writeSvgPage(const QString& path, const PrintedPuzzle& puzzle, PageKind kind, const QPageSize& paper,
+                  QString& error)
+{
+    return saveWhole(
+        path,
+        [&](QIODevice& device, QString& failure) {
+            const QSize sheet = sheetPixels(paper, SvgDotsPerInch);
+            QSvgGenerator svg;
+            svg.setOutputDevice(&device);
+            svg.setResolution(SvgDotsPerInch);
+            svg.setSize(sheet);
+            svg.setViewBox(QRect(QPoint(0, 0), sheet));
+            svg.setTitle(pageHeading(puzzle.number, kind));
+            svg.setDescription(QStringLiteral("Made by Quorvane"));
+            QPainter painter;
+            if (!painter.begin(&svg)) {
+                failure = QStringLiteral("the SVG picture could not be started");
+                return false;
+            }
+            PuzzlePage(puzzle, kind, imagePageArea(paper, SvgDotsPerInch), SvgDotsPerInch).paint(painter);
+            painter.end();
+            return true;
+        },
+        error);
+}
+
+QImage renderPageImage(const PrintedPuzzle& puzzle, PageKind kind, const QPageSize& paper, int dotsPerInch)
+{
+    QImage image(sheetPixels(paper, dotsPerInch), QImage::Format_RGB32);
+    const int dotsPerMetre = qRound(dotsPerInch / 0.0254);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PuzzlePage(puzzle, kind, imagePageArea(paper, dotsPerInch), dotsPerInch).paint(painter);
+    return image;
+}
+
+bool writePngPage(const QString& path, const PrintedPuzzle& puzzle, PageKind kind, const QPageSize& paper,
+                  QString& error)
+{
+    // Encoded in memory first, so that a failing disk is reported by the
+    // file, in its own words, rather than by the PNG encoder.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!renderPageImage(puzzle, kind, paper, PngDotsPerInch).save(&buffer, "PNG")) {
+        error = QStringLiteral("the PNG picture could not be made");
+        return false;
+    }
+    return saveWhole(
+        path,
+        [&](QIODevice& device, QString&) {
+            device.write(png);
+            return true;
+        },
+        error);
+}
+
+bool exportPuzzle(const QString& path, const PrintedPuzzle& puzzle, bool withSolution, const QPageSize& paper,
+                  QString& error)
+{
+    const std::optional<PageFileFormat> format = formatOfFile(path);
+    if (format == PageFileFormat::Pdf)
+        return writePdfBooklet(
+            path, 1, [&](std::size_t) { return puzzle; }, withSolution, paper, error);
+    if (format != PageFileFormat::Svg && format != PageFileFormat::Png) {
+        error = QStringLiteral("the name must end in .pdf, .svg or .png");
+        return false;
+    }
+    const auto writePage = format == PageFileFormat::Svg ? writeSvgPage : writePngPage;
+    if (!writePage(path, puzzle, PageKind::Puzzle, paper, error))
+        return false;
+    if (withSolution && !writePage(solutionFileName(path), puzzle, PageKind::Solution, paper, error)) {
+        // The export is the pair: without its solution, the page goes too.
+        QFile::remove(path);
+        return false;
+    }
+    return true;
+}
+
+} // namespace quorvane
