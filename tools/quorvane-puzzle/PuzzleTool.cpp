@@ -2,51 +2,153 @@
 #include "PuzzleTool.h"
 
 #include "DictionaryLoader.h"
+#include "PuzzleFiles.h"
+#include "ToolArguments.h"
 
-#include <algorithm>
+#include <QGuiApplication>
+#include <QIODevice>
+
 #include <memory>
+#include <sstream>
 #include <vector>
 
 namespace quorvane {
 
 namespace {
 
-constexpr std::int64_t LowestNumber = 1;
-constexpr std::int64_t HighestNumber = 2147483647;
-
 constexpr std::string_view Usage =
-    "usage: quorvane-puzzle N [N ...]\n"
-    "Prints the puzzle of each number N (1 to 2,147,483,647): its solution grid\n"
-    "and its words in the order the generator placed them.\n";
+    "usage: quorvane-puzzle [-o FILE] [--solutions] N|N-M ...\n"
+    "Makes the puzzle of each number N (1 to 2,147,483,647), or of each number\n"
+    "from N to M, at most 100,000 in one call. Without -o, prints each puzzle as\n"
+    "text: its solution grid and its words in the order the generator placed them.\n"
+    "  -o, --output FILE  write to FILE instead; its suffix gives the format:\n"
+    "                     .txt the text, .pdf a booklet of one puzzle a page,\n"
+    "                     .svg or .png one page per file, with %n in FILE\n"
+    "                     standing for the puzzle number\n"
+    "  --solutions        add the solutions: in a PDF a page each after the\n"
+    "                     puzzles, beside an SVG or PNG page a file FILE-solution\n"
+    "  -h, --help         show this help\n";
 
-bool isDigit(char c)
+// The pages are drawn with Qt Gui, which needs a QGuiApplication. The tool
+// shows no window, so it uses the offscreen platform, which needs no display.
+class PaintingApplication {
+public:
+    PaintingApplication()
+    {
+        if (QCoreApplication::instance() != nullptr)
+            return;
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+    }
+
+private:
+    static inline char name_[] = "quorvane-puzzle";
+    static inline char* argv_[] = {name_, nullptr};
+    static inline int argc_ = 1;
+    std::unique_ptr<QGuiApplication> app_;
+};
+
+// Makes puzzles from their numbers, one at a time.
+class PuzzleMaker {
+public:
+    explicit PuzzleMaker(const Dictionary& dictionary) : generator_(dictionary, random_) {}
+
+    const Generator& make(std::int32_t number)
+    {
+        random_.ResetFrom(number);
+        generator_.GeneratePuzzle();
+        return generator_;
+    }
+
+    PrintedPuzzle printed(std::int32_t number) { return PrintedPuzzle::fromGenerator(number, make(number)); }
+
+private:
+    RandomGenerator random_;
+    Generator generator_;
+};
+
+int cannotWrite(std::ostream& err, const QString& file, const QString& why)
 {
-    return c >= '0' && c <= '9';
+    err << "quorvane-puzzle: cannot write " << file.toStdString() << ": " << why.toStdString() << '\n';
+    return ExitFailure;
+}
+
+int writeText(const ToolRequest& request, PuzzleMaker& maker, std::ostream& err, ProgressLine& progress)
+{
+    const QString file = QString::fromStdString(fileNameFor(*request.output, request.numbers.front()));
+    QString error;
+    std::size_t done = 0;
+    const bool written = saveWhole(
+        file,
+        [&](QIODevice& device, QString&) {
+            for (const std::int32_t number : request.numbers) {
+                std::ostringstream text;
+                writePuzzle(text, number, maker.make(number));
+                const std::string bytes = text.str();
+                device.write(bytes.data(), static_cast<qint64>(bytes.size()));
+                progress.update(++done);
+            }
+            return true;
+        },
+        error);
+    progress.finish();
+    return written ? ExitOk : cannotWrite(err, file, error);
+}
+
+int writeBooklet(const ToolRequest& request, PuzzleMaker& maker, std::ostream& err, ProgressLine& progress)
+{
+    const QString file = QString::fromStdString(fileNameFor(*request.output, request.numbers.front()));
+    QString error;
+    const bool written = writePdfBooklet(
+        file, request.numbers.size(), [&](std::size_t i) { return maker.printed(request.numbers[i]); },
+        request.solutions, paperFor(QLocale::system()), error, [&](std::size_t done) { progress.update(done); });
+    progress.finish();
+    return written ? ExitOk : cannotWrite(err, file, error);
+}
+
+int writePages(const ToolRequest& request, PageFileFormat format, PuzzleMaker& maker, std::ostream& err,
+               ProgressLine& progress)
+{
+    const auto writePage = format == PageFileFormat::Svg ? writeSvgPage : writePngPage;
+    const QPageSize paper = paperFor(QLocale::system());
+    std::size_t done = 0;
+    for (const std::int32_t number : request.numbers) {
+        const PrintedPuzzle puzzle = maker.printed(number);
+        const QString file = QString::fromStdString(fileNameFor(*request.output, number));
+        QString error;
+        if (!writePage(file, puzzle, PageKind::Puzzle, paper, error)) {
+            progress.finish();
+            return cannotWrite(err, file, error);
+        }
+        if (request.solutions && !writePage(solutionFileName(file), puzzle, PageKind::Solution, paper, error)) {
+            progress.finish();
+            return cannotWrite(err, solutionFileName(file), error);
+        }
+        progress.update(++done);
+    }
+    progress.finish();
+    return ExitOk;
+}
+
+int writeOutput(const ToolRequest& request, PuzzleMaker& maker, std::ostream& err, const ToolConsole& console)
+{
+    const PageFileFormat format = formatOfFile(QString::fromStdString(*request.output)).value();
+    const std::size_t count = request.numbers.size();
+    if (format == PageFileFormat::Text) {
+        ProgressLine progress(err, console.errorIsTerminal, count, "puzzles", console.clock);
+        return writeText(request, maker, err, progress);
+    }
+    PaintingApplication painting;
+    if (format == PageFileFormat::Pdf) {
+        ProgressLine progress(err, console.errorIsTerminal, request.solutions ? 2 * count : count, "pages",
+                              console.clock);
+        return writeBooklet(request, maker, err, progress);
+    }
+    ProgressLine progress(err, console.errorIsTerminal, count, "puzzles", console.clock);
+    return writePages(request, format, maker, err, progress);
 }
 
 } // namespace
-
-std::optional<std::int32_t> parsePuzzleNumber(std::string_view text, std::string& error)
-{
-    std::string_view digits = text;
-    const bool negative = !digits.empty() && digits.front() == '-';
-    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
-        digits.remove_prefix(1);
-    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigit)) {
-        error = "\"" + std::string(text) + "\" is not a whole number";
-        return std::nullopt;
-    }
-    // Leading zeros aside, more than ten digits is out of range anyway.
-    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
-    std::int64_t value = 0;
-    for (const char c : digits.substr(0, 11))
-        value = value * 10 + (c - '0');
-    if (negative || digits.size() > 10 || value < LowestNumber || value > HighestNumber) {
-        error = std::string(text) + " is outside the puzzle numbers 1 to 2,147,483,647";
-        return std::nullopt;
-    }
-    return static_cast<std::int32_t>(value);
-}
 
 void writePuzzle(std::ostream& out, std::int32_t number, const Generator& generator)
 {
@@ -66,25 +168,20 @@ void writePuzzle(std::ostream& out, std::int32_t number, const Generator& genera
 }
 
 int runPuzzleTool(std::span<const std::string_view> arguments, const std::filesystem::path& programFile,
-                  std::ostream& out, std::ostream& err)
+                  std::ostream& out, std::ostream& err, const ToolConsole& console)
 {
-    if (arguments.size() == 1 && (arguments[0] == "-h" || arguments[0] == "--help")) {
-        out << Usage;
-        return ExitOk;
-    }
-    if (arguments.empty()) {
-        err << Usage;
+    const ToolArguments read = readToolArguments(arguments);
+    if (!read.request) {
+        if (!read.error.empty())
+            err << "quorvane-puzzle: " << read.error << '\n';
+        if (read.showUsage)
+            err << Usage;
         return ExitUsage;
     }
-    std::vector<std::int32_t> numbers;
-    for (const std::string_view argument : arguments) {
-        std::string error;
-        const std::optional<std::int32_t> number = parsePuzzleNumber(argument, error);
-        if (!number) {
-            err << "quorvane-puzzle: " << error << '\n' << Usage;
-            return ExitUsage;
-        }
-        numbers.push_back(*number);
+    const ToolRequest& request = *read.request;
+    if (request.help) {
+        out << Usage;
+        return ExitOk;
     }
 
     auto dictionary = std::make_unique<Dictionary>();
@@ -94,13 +191,11 @@ int runPuzzleTool(std::span<const std::string_view> arguments, const std::filesy
         return ExitFailure;
     }
 
-    RandomGenerator random;
-    Generator generator(*dictionary, random);
-    for (const std::int32_t number : numbers) {
-        random.ResetFrom(number);
-        generator.GeneratePuzzle();
-        writePuzzle(out, number, generator);
-    }
+    auto maker = std::make_unique<PuzzleMaker>(*dictionary);
+    if (request.output)
+        return writeOutput(request, *maker, err, console);
+    for (const std::int32_t number : request.numbers)
+        writePuzzle(out, number, maker->make(number));
     return out ? ExitOk : ExitFailure;
 }
 

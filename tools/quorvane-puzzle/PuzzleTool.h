@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// quorvane-puzzle: prints the puzzles of the given numbers as text, with the
-// dictionary that lies beside the program, as the game generates them.
+// quorvane-puzzle: makes the puzzles of the given numbers with the dictionary
+// that lies beside the program, as the game makes them, and prints them as
+// text or writes them as printed pages (a PDF booklet, SVG or PNG pictures).
 
 #include "Generator.h"
+#include "ProgressLine.h"
+#include "PuzzleNumbers.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -21,18 +24,23 @@ inline constexpr int ExitOk = 0;
 inline constexpr int ExitFailure = 1; // a missing or damaged dictionary, or output that cannot be written
 inline constexpr int ExitUsage = 2;   // a bad argument
 
-// A puzzle number from an argument: a whole number of decimal digits, with an
-// optional sign, from 1 to 2,147,483,647. On failure, `error` says why.
-std::optional<std::int32_t> parsePuzzleNumber(std::string_view text, std::string& error);
-
 // One puzzle as text: the line "puzzle N", the 17 rows of the solution (a
 // letter per letter cell, "." per empty cell) and the line "words:" with the
 // words in the order they were placed, each after one blank.
 void writePuzzle(std::ostream& out, std::int32_t number, const Generator& generator);
 
+// Where the tool reports, beside its two streams.
+struct ToolConsole {
+    // Whether standard error is a terminal: only then is progress shown.
+    bool errorIsTerminal = false;
+    ProgressLine::Clock clock = std::chrono::steady_clock::now;
+};
+
 // The whole tool: checks every argument, loads the dictionary beside
-// `programFile`, and prints each puzzle in turn. Returns the exit status.
+// `programFile`, and prints or writes each puzzle in turn. Pages are drawn
+// with Qt Gui; without a QGuiApplication the tool makes one on Qt's
+// offscreen platform for the time it draws. Returns the exit status.
 int runPuzzleTool(std::span<const std::string_view> arguments, const std::filesystem::path& programFile,
-                  std::ostream& out, std::ostream& err);
+                  std::ostream& out, std::ostream& err, const ToolConsole& console = {});
 
 } // namespace quorvane
