@@ -120,6 +120,10 @@ void frmQRVmain::createMenus()
     mnuFileSurrender =
         file->addAction(QStringLiteral("&Surrender"), this, command(&frmQRVmain::mnuSurrender_Click));
     mnuFileQuit = file->addAction(QStringLiteral("&Quit"), this, command(&frmQRVmain::mnuFileQuit_Click));
+    file->addSeparator();
+    mnuPrint = file->addAction(QStringLiteral("&Print..."), QKeySequence::Print, this,
+                               command(&frmQRVmain::mnuPrint_Click));
+    mnuExport = file->addAction(QStringLiteral("&Export..."), this, command(&frmQRVmain::mnuExport_Click));
     QMenuBar* bar = menuBar();
     mnuHint = bar->addAction(QStringLiteral("Hin&t"), this, command(&frmQRVmain::mnuHint_Click));
     mnuSurrender = bar->addAction(QStringLiteral("&Surrender"), this, command(&frmQRVmain::mnuSurrender_Click));
@@ -137,6 +141,7 @@ void frmQRVmain::createStatusStrip()
     lblWordsPlaced = valueLabel(frame3, "lblWordsPlaced", 360, 225, 615, 195);
     QGroupBox* frame4 = statusFrame(background_, QStringLiteral("Puzzle number"), 6600, 1575);
     lblPuzzleNumber = valueLabel(frame4, "lblPuzzleNumber", 120, 225, 1335, 195);
+    lblPuzzleNumber->setTextInteractionFlags(Qt::TextSelectableByMouse); // to copy and share
 
     lblFirstLine = valueLabel(background_, "lblFirstLine", 8640, 6645, 2415, 255);
     lblFirstLine->setText(QStringLiteral("Drag and drop words with mouse"));

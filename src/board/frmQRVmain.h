@@ -72,6 +72,9 @@ public:
     void mnuFileQuit_Click();
     void mnuHelp_Click();
     void mnuCopyright_Click();
+    // File, Print... and Export...: the printed page of the puzzle.
+    void mnuPrint_Click();
+    void mnuExport_Click();
 
     // Drag and drop: the pointer and keyboard handlers, in twips of the
     // client area (the tile's own for a press).
@@ -123,6 +126,8 @@ public:
     QAction* mnuSurrender = nullptr;
     QAction* mnuCopyright = nullptr;
     QAction* mnuHelp = nullptr;
+    QAction* mnuPrint = nullptr;
+    QAction* mnuExport = nullptr;
 
     frmSolution& solutionWindow() { return *solution_; }
     frmHelp* helpWindow() const { return help_; }
