@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program: shows the splash, whose timer loads the main window; the main
+// The program, `quorvane [N]`: reads its command line before any window
+// exists, then shows the splash, whose timer loads the main window; the main
 // window's start-up loads the dictionary beside the program file and builds
-// the first puzzle, or shows the "File Error" box and the program ends.
+// the first puzzle (puzzle N, or a random one), or shows the "File Error"
+// box and the program ends.
 #include "Clock.h"
+#include "CommandLine.h"
 #include "GameServices.h"
 #include "MessageBoxes.h"
 #include "Pictures.h"
@@ -13,10 +16,29 @@
 
 #include <QApplication>
 
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char** argv)
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const quorvane::StartRequest start = quorvane::readCommandLine(arguments);
+    switch (start.action) {
+    case quorvane::StartRequest::Action::Help:
+        std::fputs(quorvane::commandLineHelp().toLocal8Bit().constData(), stdout);
+        return 0;
+    case quorvane::StartRequest::Action::Version:
+        std::fputs("quorvane " QUORVANE_VERSION "\n", stdout);
+        return 0;
+    case quorvane::StartRequest::Action::Refuse:
+        std::fprintf(stderr, "%s\n", start.message.toLocal8Bit().constData());
+        return quorvane::ExitCommandLine;
+    case quorvane::StartRequest::Action::Play:
+        break;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
@@ -33,6 +55,7 @@ int main(int argc, char** argv)
             return quorvane::makeCuePlayer(folder);
         },
         QLocale()};
+    services.startNumber = start.puzzleNumber;
     auto model = std::make_unique<quorvane::GameModel>();
     std::unique_ptr<quorvane::frmQRVmain> mainWindow;
 

@@ -16,7 +16,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-private-dev qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins libqt6multimedia6 fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool openbox imagemagick x11-utils libx11-dev poppler-utils
+    xvfb xauth xdotool openbox imagemagick x11-utils libx11-dev xclip poppler-utils
     clang-14 libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev file python3
     pulseaudio pulseaudio-utils

@@ -39,8 +39,12 @@ bool frmQRVmain::Form_Load(frmSplash* splash)
     cues_ = std::make_unique<SoundCues>(*soundPlayer_);
 
     CreateWordShadows();
-    services_.reseed(model_.random);
-    PuzzleNumber = ScaleDraw(model_.random.Draw(), StartupNumbers) + 1;
+    if (services_.startNumber) {
+        PuzzleNumber = *services_.startNumber;
+    } else {
+        services_.reseed(model_.random);
+        PuzzleNumber = ScaleDraw(model_.random.Draw(), StartupNumbers) + 1;
+    }
     generatePuzzle();
     PlayGeneratedPuzzle();
     if (splash_)

@@ -10,9 +10,11 @@
 
 #include <QLocale>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace quorvane {
 
@@ -39,6 +41,9 @@ struct GameServices {
     // Seeds the generator before a puzzle number is drawn at random. The
     // program seeds from the clock; a test may replay a sequence of its own.
     std::function<void(RandomGenerator&)> reseed = [](RandomGenerator& random) { random.Reseed(); };
+    // The first puzzle's number when the player named one (`quorvane N`);
+    // otherwise start-up draws it at random.
+    std::optional<std::int32_t> startNumber = std::nullopt;
 };
 
 } // namespace quorvane

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// `quorvane N`: the start-up builds puzzle N instead of drawing a number.
+#include "GameServices.h"
+#include "PrintTestSupport.h"
+#include "ProgramFolder.h"
+#include "frmQRVmain.h"
+#include "frmSolution.h"
+
+#include "fakes/FakeClock.h"
+#include "fakes/RecordingSoundPlayer.h"
+#include "fakes/ScriptedMessageBoxes.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace quorvane::testing {
+namespace {
+
+TEST(StartNumber, StartUpBuildsTheNamedPuzzleWithoutDrawingANumber)
+{
+    ScriptedMessageBoxes boxes;
+    FakeClock clock;
+    GameServices services{RunningProgramFile(), boxes, clock,
+                          [](const std::filesystem::path&) -> std::unique_ptr<SoundPlayer> {
+                              return std::make_unique<RecordingSoundPlayer>();
+                          },
+                          QLocale(QLocale::English, QLocale::UnitedStates)};
+    int reseeds = 0;
+    services.reseed = [&reseeds](RandomGenerator& random) {
+        ++reseeds;
+        random.Reseed();
+    };
+    for (const std::int32_t number : {1, 1234567, 2147483647}) {
+        SCOPED_TRACE(number);
+        services.startNumber = number;
+        auto model = std::make_unique<GameModel>();
+        frmQRVmain window(*model, services);
+        ASSERT_TRUE(window.Form_Load(nullptr));
+
+        EXPECT_EQ(window.puzzleNumber(), number);
+        EXPECT_EQ(reseeds, 0) << "a number was drawn at start-up";
+        EXPECT_EQ(window.lblPuzzleNumber->text(), QLocale(QLocale::English).toString(number));
+        EXPECT_EQ(model->generator.GenGrid, makePuzzle(number).grid);
+        EXPECT_TRUE(window.solutionWindow().windowTitle().endsWith(window.lblPuzzleNumber->text()));
+        EXPECT_TRUE(window.isVisible());
+    }
+}
+
+} // namespace
+} // namespace quorvane::testing
