@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A full disk: mounts a 32 KB tmpfs in a mount namespace of its own (through
+# a user namespace where the test is not root) and writes printed pages onto
+# it from quorvane-puzzle, from the page files and from the game's Export.
+# Each must fail cleanly: status 1 or a message, and no file left behind.
+# Ends with status 77 (skipped) where no namespace or tmpfs can be made.
+#   full-disk.sh PUZZLE-TOOL PRINT-TESTS BOARD-TESTS
+set -euo pipefail
+tool=$1
+print_tests=$2
+board_tests=$3
+
+if [ -z "${QUORVANE_FULL_DISK:-}" ]; then
+    scratch=$(mktemp -d)
+    trap 'rm -rf "$scratch"' EXIT
+    export QUORVANE_FULL_DISK=$scratch/disk
+    mkdir "$QUORVANE_FULL_DISK"
+    for namespace in "--mount" "--user --map-root-user --mount"; do
+        # shellcheck disable=SC2086 # the options are split on purpose
+        if unshare $namespace true 2>/dev/null; then
+            status=0
+            # shellcheck disable=SC2086
+            unshare $namespace "$0" "$@" || status=$?
+            exit "$status"
+        fi
+    done
+    echo "no mount namespace can be made here: skipped"
+    exit 77
+fi
+
+disk=$QUORVANE_FULL_DISK
+mount -t tmpfs -o size=32k quorvane-full-disk "$disk" || {
+    echo "no tmpfs can be mounted here: skipped"
+    exit 77
+}
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+empty() { [ -z "$(ls -A "$disk")" ]; }
+
+for output in booklet.pdf "page-%n.png" "page-%n.svg"; do
+    status=0
+    "$tool" -o "$disk/$output" --solutions 1-20 2>"$disk/../err" || status=$?
+    [ "$status" -eq 1 ] || fail "quorvane-puzzle -o $output on a full disk ended with status $status, not 1"
+    [ "$(wc -l <"$disk/../err")" -eq 1 ] || fail "more than one line: $(cat "$disk/../err")"
+    grep -q "cannot write .*No space left on device" "$disk/../err" || fail "unexpected message: $(cat "$disk/../err")"
+    empty || fail "quorvane-puzzle -o $output left $(ls -A "$disk")"
+    echo "quorvane-puzzle -o $output: status 1, $(cat "$disk/../err")"
+done
+
+"$print_tests" --gtest_filter='*FullDisk*' --gtest_brief=1
+rm -rf "${disk:?}"/* "$disk"/.[!.]* 2>/dev/null || true
+"$board_tests" --gtest_filter='*FullDisk*' --gtest_brief=1
