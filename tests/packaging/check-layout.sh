@@ -31,6 +31,8 @@ expected=$(
     done
     echo "share/doc/quorvane/copyright"
     echo "share/doc/quorvane/COPYING.scowl"
+    echo "share/man/man6/quorvane.6.gz"
+    echo "share/man/man6/quorvane-puzzle.6.gz"
 )
 actual=$(cd "$prefix" && find . ! -type d | sed 's|^\./||')
 if ! difference=$(diff <(sort <<<"$expected") <(sort <<<"$actual")); then
@@ -60,6 +62,20 @@ for size in "${icon_sizes[@]}"; do
 done
 svg=$prefix/share/icons/hicolor/scalable/apps/$id.svg
 [ ! -f "$svg" ] || [[ $(file -b "$svg") == "SVG Scalable Vector Graphics image"* ]] || fail "the scalable icon is not SVG"
+
+# The manual pages: formatted without a warning, and naming every option
+# the command's own --help names.
+for command in quorvane quorvane-puzzle; do
+    page=$prefix/share/man/man6/$command.6.gz
+    [ -f "$page" ] || continue
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man page of $command: $warnings"
+    text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$page" 2>/dev/null)
+    grep -q "^NAME" <<<"$text" || fail "man page of $command has no NAME"
+    for option in $("$prefix/bin/$command" --help | grep -o -- '--[a-z]*' | sort -u); do
+        grep -q -- "$option" <<<"$text" || fail "man page of $command lacks $option"
+    done
+done
 
 [ "$errors" -eq 0 ] || exit 1
 echo "installed layout as expected"
