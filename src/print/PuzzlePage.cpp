@@ -11,27 +11,27 @@ namespace quorvane {
 
 namespace {
 
-// The page's parts, in hundredths of a millimetre from the content box's
+// The page's parts, in tenths of a millimetre from the content box's
 // top-left corner.
-constexpr qreal HeadingHeight = 900;
-constexpr qreal HeadingSize = 650;
+constexpr qreal HeadingHeight = 90;
+constexpr qreal HeadingSize = 65;
 constexpr qreal BoardLeft = (PuzzlePage::ContentWidth - 17 * PuzzlePage::Cell) / 2;
-constexpr qreal BoardTop = 1200;
-constexpr qreal CellLine = 25;
-constexpr qreal LetterSize = 600;
-constexpr qreal ListTop = 18700;
-constexpr qreal ListBottom = 24800;
-constexpr qreal LinePitch = 460;
-constexpr qreal WordSize = 400;
-constexpr qreal GroupSize = 340;
-constexpr qreal TickBox = 290; // the height of a capital
-constexpr qreal TickGap = 140;
-constexpr qreal Gutter = 700;
-constexpr qreal FooterRule = 24950;
-constexpr qreal FooterSize = 260;
+constexpr qreal BoardTop = 120;
+constexpr qreal CellLine = 2.5;
+constexpr qreal LetterSize = 60;
+constexpr qreal ListTop = 1870;
+constexpr qreal ListBottom = 2480;
+constexpr qreal LinePitch = 46;
+constexpr qreal WordSize = 40;
+constexpr qreal GroupSize = 34;
+constexpr qreal TickBox = 29; // the height of a capital
+constexpr qreal TickGap = 14;
+constexpr qreal Gutter = 70;
+constexpr qreal FooterRule = 2495;
+constexpr qreal FooterSize = 26;
 
-// Hundredths of a millimetre in an inch.
-constexpr qreal UnitsPerInch = 2540;
+// Tenths of a millimetre in an inch.
+constexpr qreal UnitsPerInch = 254;
 
 QPen linePen(qreal width)
 {
@@ -237,7 +237,7 @@ void PuzzlePage::paintWordList(QPainter& painter) const
     painter.scale(listScale_, listScale_);
     const QFont wordFont = pageFont(WordSize, false);
     const QFont groupFont = pageFont(GroupSize, true);
-    const qreal baseline = LinePitch - 130;
+    const qreal baseline = LinePitch - 13;
     for (const ListLine& line : list_) {
         const qreal left = line.column * columnWidth_;
         const qreal base = line.line * LinePitch + baseline;
@@ -247,7 +247,7 @@ void PuzzlePage::paintWordList(QPainter& painter) const
             continue;
         }
         // A box to tick the word off.
-        painter.setPen(linePen(18));
+        painter.setPen(linePen(1.8));
         painter.setBrush(Qt::NoBrush);
         painter.drawPolygon(QPolygonF({QPointF(left, base - TickBox), QPointF(left + TickBox, base - TickBox),
                                        QPointF(left + TickBox, base), QPointF(left, base)}));
@@ -259,10 +259,10 @@ void PuzzlePage::paintWordList(QPainter& painter) const
 
 void PuzzlePage::paintFooter(QPainter& painter) const
 {
-    painter.setPen(linePen(10));
+    painter.setPen(linePen(1));
     painter.drawLine(QPointF(0, FooterRule), QPointF(ContentWidth, FooterRule));
     painter.setFont(pageFont(FooterSize, false));
-    const QRectF line(0, FooterRule + 100, ContentWidth, ContentHeight - FooterRule - 100);
+    const QRectF line(0, FooterRule + 10, ContentWidth, ContentHeight - FooterRule - 10);
     painter.drawText(line, Qt::AlignLeft | Qt::AlignBottom,
                      QStringLiteral("quorvane %1 opens this puzzle in the game").arg(puzzle_.number));
     painter.drawText(line, Qt::AlignRight | Qt::AlignBottom, QStringLiteral("Quorvane " QUORVANE_VERSION));

@@ -5,7 +5,7 @@
 // or a PNG file: the heading, the grid of blanks and the word list grouped by
 // length, or, on the solution page, the grid with its letters.
 //
-// Design note. The page is laid out once, in hundredths of a millimetre, on a
+// Design note. The page is laid out once, in tenths of a millimetre, on a
 // content box of 185 by 254 mm, which fits A4 and US Letter in portrait with
 // 12 mm margins; there the cells are 1 cm square. The box is centred in the
 // area it is given and scaled down only when the area is smaller (a printer
@@ -35,11 +35,11 @@ QString groupedNumber(std::int64_t number);
 // One page of one puzzle, laid out for an area of a device.
 class PuzzlePage {
 public:
-    // Width and height of the content box, hundredths of a millimetre.
-    static constexpr qreal ContentWidth = 18500;
-    static constexpr qreal ContentHeight = 25400;
+    // Width and height of the content box, tenths of a millimetre.
+    static constexpr qreal ContentWidth = 1850;
+    static constexpr qreal ContentHeight = 2540;
     // One board cell: 1 cm.
-    static constexpr qreal Cell = 1000;
+    static constexpr qreal Cell = 100;
 
     // `area` is where the page may draw, in device units of `dotsPerInch`.
     PuzzlePage(const PrintedPuzzle& puzzle, PageKind kind, const QRectF& area, qreal dotsPerInch);
