@@ -38,17 +38,17 @@ number=1234567
 "$program" "$number" &
 pid=$!
 main=$(wait_for_main_window 30) || fail "the main window never appeared"
-sleep 0.3
 info=$(xwininfo -id "$main")
 left=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
 top=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
 height=$(awk '/ Height:/ { print $NF }' <<<"$info")
 client_y=$((top + height - 498))
-screenshot "$artifacts/start-number.png"
 
 # The board is the puzzle's pattern: every blank of the solution shows a
 # cell, every other place the teal background (cell centres, in pixels:
-# 32 + 20 (c - 1) + 10 across, 48 + 20 (r - 1) + 10 down).
+# 32 + 20 (c - 1) + 10 across, 48 + 20 (r - 1) + 10 down). A busy machine
+# may take a moment to paint the window, so the screen is read until it
+# matches, for up to ten seconds.
 mapfile -t rows < <("$tool" "$number" | sed -n '2,18p')
 [ ${#rows[@]} -eq 17 ] || fail "quorvane-puzzle gave ${#rows[@]} rows for puzzle $number"
 format=
@@ -59,12 +59,17 @@ for r in $(seq 0 16); do
         if [ "${rows[$r]:$c:1}" = . ]; then expected+="srgb(0,128,128) "; else expected+="srgb(224,224,224) "; fi
     done
 done
-read -r -a seen < <(convert "$artifacts/start-number.png" -format "$format\n" info:)
 read -r -a wanted <<<"$expected"
-[ ${#seen[@]} -eq 289 ] || fail "read ${#seen[@]} cell colours, not 289"
-wrong=0
-for i in $(seq 0 288); do
-    [ "${seen[$i]}" = "${wanted[$i]}" ] || wrong=$((wrong + 1))
+for _ in $(seq 20); do
+    screenshot "$artifacts/start-number.png"
+    read -r -a seen < <(convert "$artifacts/start-number.png" -format "$format\n" info:)
+    [ ${#seen[@]} -eq 289 ] || fail "read ${#seen[@]} cell colours, not 289"
+    wrong=0
+    for i in $(seq 0 288); do
+        [ "${seen[$i]}" = "${wanted[$i]}" ] || wrong=$((wrong + 1))
+    done
+    [ "$wrong" -eq 0 ] && break
+    sleep 0.5
 done
 [ "$wrong" -eq 0 ] || fail "$wrong of the 289 cells differ from puzzle $number's pattern"
 echo "the board shows puzzle $number's pattern"
@@ -72,6 +77,15 @@ echo "the board shows puzzle $number's pattern"
 # The puzzle number: selected by dragging across it (which sets the primary
 # selection), then copied with Ctrl+C to the clipboard. The label lies at
 # 448, 455 in the client area and is 89 by 13 pixels.
+# selection_reads SELECTION TEXT: whether the selection holds the text
+# within five seconds.
+selection_reads() {
+    for _ in $(seq 50); do
+        [ "$(xclip -o -selection "$1" 2>/dev/null || true)" = "$2" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
 xdotool windowactivate --sync "$main"
 label_y=$((client_y + 455 + 6))
 xdotool mousemove $((left + 449)) "$label_y" mousedown 1
@@ -79,13 +93,12 @@ sleep 0.1
 xdotool mousemove $((left + 500)) "$label_y"
 sleep 0.1
 xdotool mousemove $((left + 536)) "$label_y" mouseup 1
-sleep 0.3
-selected=$(xclip -o -selection primary 2>/dev/null || true)
-[ "$selected" = "1,234,567" ] || fail "the selected puzzle number reads '$selected', not 1,234,567"
+selection_reads primary "1,234,567" ||
+    fail "the selected puzzle number reads '$(xclip -o -selection primary 2>/dev/null)', not 1,234,567"
 xdotool key --clearmodifiers ctrl+c
-sleep 0.3
-copied=$(xclip -o -selection clipboard 2>/dev/null || true)
-[ "$copied" = "1,234,567" ] || fail "the copied puzzle number reads '$copied', not 1,234,567"
+selection_reads clipboard "1,234,567" ||
+    fail "the copied puzzle number reads '$(xclip -o -selection clipboard 2>/dev/null)', not 1,234,567"
+copied=$(xclip -o -selection clipboard)
 screenshot "$artifacts/start-number-selected.png"
 echo "puzzle number selected and copied: $copied"
 
