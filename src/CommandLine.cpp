@@ -10,9 +10,20 @@ namespace quorvane {
 namespace {
 
 // Options that QApplication takes for itself, with a value and without.
-const char* const QtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
-                                      "qwindowgeometry", "qwindowicon", "qwindowtitle", "display",
-                                      "geometry", "style", "stylesheet", "session", "name", "title"};
+const char* const QtValueOptions[] = {"platform",
+                                      "platformpluginpath",
+                                      "platformtheme",
+                                      "plugin",
+                                      "qwindowgeometry",
+                                      "qwindowicon",
+                                      "qwindowtitle",
+                                      "display",
+                                      "geometry",
+                                      "style",
+                                      "stylesheet",
+                                      "session",
+                                      "name",
+                                      "title"};
 const char* const QtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 QString notANumber(const QString& argument)
@@ -31,19 +42,18 @@ StartRequest refuse(const QString& message)
 
 QString commandLineHelp()
 {
-    return QStringLiteral(
-        "Usage: quorvane [N]\n"
-        "Quorvane, a word-placement puzzle game without clues.\n"
-        "\n"
-        "Starts the game on puzzle N, a whole number from 1 to 2,147,483,647, or\n"
-        "on a random puzzle when no number is given. A number names the same\n"
-        "puzzle everywhere: it is shown in the game's status strip and on every\n"
-        "printed page.\n"
-        "\n"
-        "Options:\n"
-        "  -h, --help     Show this help and end.\n"
-        "  -v, --version  Show the version and end.\n"
-        "Qt's own options, such as -platform NAME or -style NAME, are accepted too.\n");
+    return QStringLiteral("Usage: quorvane [N]\n"
+                          "Quorvane, a word-placement puzzle game without clues.\n"
+                          "\n"
+                          "Starts the game on puzzle N, a whole number from 1 to 2,147,483,647, or\n"
+                          "on a random puzzle when no number is given. A number names the same\n"
+                          "puzzle everywhere: it is shown in the game's status strip and on every\n"
+                          "printed page.\n"
+                          "\n"
+                          "Options:\n"
+                          "  -h, --help     Show this help and end.\n"
+                          "  -v, --version  Show the version and end.\n"
+                          "Qt's own options, such as -platform NAME or -style NAME, are accepted too.\n");
 }
 
 StartRequest readCommandLine(const QStringList& arguments)
@@ -80,8 +90,9 @@ StartRequest readCommandLine(const QStringList& arguments)
     if (numbers.isEmpty())
         return StartRequest{};
     if (numbers.size() > 1)
-        return refuse(QStringLiteral("%1 puzzle numbers given; give one, a whole number from 1 to 2,147,483,647")
-                          .arg(numbers.size()));
+        return refuse(
+            QStringLiteral("%1 puzzle numbers given; give one, a whole number from 1 to 2,147,483,647")
+                .arg(numbers.size()));
     std::string why;
     const std::optional<std::int32_t> number = parsePuzzleNumber(numbers.constFirst().toStdString(), why);
     if (!number)

@@ -59,7 +59,8 @@ void frmQRVmain::mnuPrint_Click()
     printer.setPageLayout(pageLayoutFor(printer.pageLayout().pageSize()));
 
     QPrintPreviewDialog preview(&printer, this);
-    preview.setWindowTitle(QStringLiteral("Print puzzle ") + formatPuzzleNumber(PuzzleNumber, services_.locale));
+    preview.setWindowTitle(QStringLiteral("Print puzzle ") +
+                           formatPuzzleNumber(PuzzleNumber, services_.locale));
     QCheckBox* solution = solutionOption(QStringLiteral("Add a page with the solution"));
     // The option leads the preview's tool bar, where a narrow window does
     // not fold it away.
@@ -90,7 +91,8 @@ void frmQRVmain::mnuPrint_Click()
 void frmQRVmain::mnuExport_Click()
 {
     const PrintedPuzzle puzzle = PrintedPuzzle::fromGenerator(PuzzleNumber, model_.generator);
-    QFileDialog dialog(this, QStringLiteral("Export puzzle ") + formatPuzzleNumber(PuzzleNumber, services_.locale));
+    QFileDialog dialog(this,
+                       QStringLiteral("Export puzzle ") + formatPuzzleNumber(PuzzleNumber, services_.locale));
     dialog.setObjectName(QStringLiteral("exportDialog"));
     // Qt's own dialog, on every desktop, because it holds the solution option.
     dialog.setOption(QFileDialog::DontUseNativeDialog);

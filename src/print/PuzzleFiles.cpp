@@ -32,7 +32,8 @@ QRectF pagedArea(const QPagedPaintDevice& device)
 QSize sheetPixels(const QPageSize& paper, int dotsPerInch)
 {
     const QSizeF millimetres = paper.size(QPageSize::Millimeter);
-    return QSize(qRound(millimetres.width() * dotsPerInch / 25.4), qRound(millimetres.height() * dotsPerInch / 25.4));
+    return QSize(qRound(millimetres.width() * dotsPerInch / 25.4),
+                 qRound(millimetres.height() * dotsPerInch / 25.4));
 }
 
 // Hands every write on to a file whole. A disk that fills up cuts a write
@@ -40,10 +41,13 @@ QSize sheetPixels(const QPageSize& paper, int dotsPerInch)
 // last write cut short would go unnoticed and leave a truncated file. So the
 // rest of a short write is written at once, and a full disk is an error.
 class WholeWrites final : public QIODevice {
-public:
-    explicit WholeWrites(QFileDevice& file) : file_(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+  public:
+    explicit WholeWrites(QFileDevice& file) : file_(file)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
 
-protected:
+  protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* data, qint64 length) override
     {
@@ -59,11 +63,11 @@ protected:
         return length;
     }
 
-public:
+  public:
     // Why the first write that failed did, if one did.
     const QString& failure() const { return failure_; }
 
-private:
+  private:
     QFileDevice& file_;
     QString failure_;
 };
@@ -94,7 +98,8 @@ QString solutionFileName(const QString& path)
 
 QPageSize paperFor(const QLocale& locale)
 {
-    return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
+    return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                             : QPageSize::A4);
 }
 
 QPageLayout pageLayoutFor(const QPageSize& paper)
@@ -106,7 +111,8 @@ QPageLayout pageLayoutFor(const QPageSize& paper)
 QRectF imagePageArea(const QPageSize& paper, int dotsPerInch)
 {
     const qreal margin = MarginMm * dotsPerInch / 25.4;
-    return QRectF(QPointF(0, 0), QSizeF(sheetPixels(paper, dotsPerInch))).adjusted(margin, margin, -margin, -margin);
+    return QRectF(QPointF(0, 0), QSizeF(sheetPixels(paper, dotsPerInch)))
+        .adjusted(margin, margin, -margin, -margin);
 }
 
 bool saveWhole(const QString& path, const std::function<bool(QIODevice& device, QString& error)>& write,
@@ -131,8 +137,8 @@ bool saveWhole(const QString& path, const std::function<bool(QIODevice& device, 
     return true;
 }
 
-bool paintBooklet(QPagedPaintDevice& device, QPainter& painter, std::size_t count, const PuzzleSource& puzzleAt,
-                  bool withSolutions, const PageProgress& progress)
+bool paintBooklet(QPagedPaintDevice& device, QPainter& painter, std::size_t count,
+                  const PuzzleSource& puzzleAt, bool withSolutions, const PageProgress& progress)
 {
     const QRectF area = pagedArea(device);
     const qreal dotsPerInch = device.logicalDpiX();

@@ -64,8 +64,8 @@ using PageProgress = std::function<void(std::size_t pagesDone)>;
 // Paints a booklet onto a paged device whose painter has begun: the puzzles
 // a page each, in order, then, with `withSolutions`, their solutions a page
 // each. False if the device refused a new page.
-bool paintBooklet(QPagedPaintDevice& device, QPainter& painter, std::size_t count, const PuzzleSource& puzzleAt,
-                  bool withSolutions, const PageProgress& progress = {});
+bool paintBooklet(QPagedPaintDevice& device, QPainter& painter, std::size_t count,
+                  const PuzzleSource& puzzleAt, bool withSolutions, const PageProgress& progress = {});
 
 // One puzzle, and with `withSolution` its solution on a second page, onto a
 // paged device such as a printer: begins and ends the painting itself. False

@@ -76,7 +76,8 @@ PuzzlePage::PuzzlePage(const PrintedPuzzle& puzzle, PageKind kind, const QRectF&
                            area.top() + (area.height() - ContentHeight * scale) / 2);
 
     // The blanks' bounding box, centred in the board's box.
-    int minColumn = LastBoardLine, maxColumn = FirstBoardLine, minRow = LastBoardLine, maxRow = FirstBoardLine;
+    int minColumn = LastBoardLine, maxColumn = FirstBoardLine, minRow = LastBoardLine,
+        maxRow = FirstBoardLine;
     for (int row = FirstBoardLine; row <= LastBoardLine; ++row) {
         for (int column = FirstBoardLine; column <= LastBoardLine; ++column) {
             if (isLetterCell(puzzle_.grid(column, row))) {
@@ -145,8 +146,9 @@ void PuzzlePage::layOutWordList()
     qreal widest = 0;
     int usedColumns = 0;
     for (const ListLine& line : list_) {
-        widest = std::max(widest, line.heading ? groupMetrics.horizontalAdvance(line.text)
-                                               : TickBox + TickGap + wordMetrics.horizontalAdvance(line.text));
+        widest =
+            std::max(widest, line.heading ? groupMetrics.horizontalAdvance(line.text)
+                                          : TickBox + TickGap + wordMetrics.horizontalAdvance(line.text));
         usedColumns = std::max(usedColumns, line.column + 1);
     }
     // The columns spread across the board's width where they have room.

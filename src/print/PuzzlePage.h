@@ -34,7 +34,7 @@ QString groupedNumber(std::int64_t number);
 
 // One page of one puzzle, laid out for an area of a device.
 class PuzzlePage {
-public:
+  public:
     // Width and height of the content box, tenths of a millimetre.
     static constexpr qreal ContentWidth = 1850;
     static constexpr qreal ContentHeight = 2540;
@@ -66,8 +66,7 @@ public:
     // The most lines a column of the word list holds.
     static int linesPerColumn();
 
-private:
-
+  private:
     QRectF cellRect(int column, int row) const;
     void layOutWordList();
     bool flowWordList(std::vector<ListLine>& lines, int height, int columns) const;

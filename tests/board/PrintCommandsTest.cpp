@@ -7,7 +7,6 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -15,6 +14,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTest>
 
 namespace quorvane::testing {
@@ -23,7 +23,7 @@ namespace {
 constexpr std::int32_t Number = 1234567;
 
 class PrintCommands : public BoardFixture {
-protected:
+  protected:
     void SetUp() override
     {
         BoardFixture::SetUp();
@@ -61,8 +61,9 @@ TEST_F(PrintCommands, PrintAndExportFollowTheFileMenusItems)
             items << action->text();
     }
     EXPECT_EQ(items, (QStringList{QStringLiteral("New &Random Puzzle"),
-                                  QStringLiteral("&New Puzzle (select puzzle number)"), QStringLiteral("&Surrender"),
-                                  QStringLiteral("&Quit"), QStringLiteral("&Print..."), QStringLiteral("&Export...")}));
+                                  QStringLiteral("&New Puzzle (select puzzle number)"),
+                                  QStringLiteral("&Surrender"), QStringLiteral("&Quit"),
+                                  QStringLiteral("&Print..."), QStringLiteral("&Export...")}));
     EXPECT_EQ(window->mnuPrint->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
 }
 
@@ -136,14 +137,16 @@ TEST_F(PrintCommands, ExportWritesTheFileOfTheChosenSuffix)
         SCOPED_TRACE(c.name);
         ScratchFolder folder;
         exportAs(folder.file(QLatin1String(c.name)), c.withSolution);
-        EXPECT_TRUE(offeredName.endsWith(QStringLiteral("/quorvane-1234567.pdf"))) << offeredName.toStdString();
+        EXPECT_TRUE(offeredName.endsWith(QStringLiteral("/quorvane-1234567.pdf")))
+            << offeredName.toStdString();
         EXPECT_EQ(folder.entries(), c.files);
         EXPECT_TRUE(boxes.shown.empty());
     }
     ScratchFolder folder;
     exportAs(folder.file(QStringLiteral("mine.pdf")), true);
     EXPECT_EQ(pdfPageCount(folder.file(QStringLiteral("mine.pdf"))), 2);
-    EXPECT_TRUE(pdfText(folder.file(QStringLiteral("mine.pdf")), 1).contains(QStringLiteral("Quorvane puzzle 1,234,567")));
+    EXPECT_TRUE(pdfText(folder.file(QStringLiteral("mine.pdf")), 1)
+                    .contains(QStringLiteral("Quorvane puzzle 1,234,567")));
 }
 
 TEST_F(PrintCommands, ExportThatCannotBeWrittenGivesAMessageAndNoFile)
@@ -158,7 +161,8 @@ TEST_F(PrintCommands, ExportThatCannotBeWrittenGivesAMessageAndNoFile)
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Export"));
         EXPECT_EQ(boxes.shown[0].icon, BoxIcon::Warning);
-        EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("The puzzle could not be saved as ") + path))
+        EXPECT_TRUE(
+            boxes.shown[0].text.startsWith(QStringLiteral("The puzzle could not be saved as ") + path))
             << boxes.shown[0].text.toStdString();
         EXPECT_FALSE(QFile::exists(path));
     }

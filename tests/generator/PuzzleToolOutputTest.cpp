@@ -86,11 +86,14 @@ TEST(PuzzleToolRanges, ARefusedRequestIsOneLineWithStatusTwo)
 }
 
 class PuzzleToolFiles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(folder.isValid()); }
 
     QString file(const char* name) const { return folder.filePath(QLatin1String(name)); }
-    QStringList entries() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+    QStringList entries() const
+    {
+        return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
 
     struct Run {
         int status = -1;
@@ -127,8 +130,9 @@ protected:
     static QString pdfPageText(const QString& pdf, int page)
     {
         QProcess text;
-        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                                 QString::number(page), pdf, QStringLiteral("-")});
+        text.start(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+                    pdf, QStringLiteral("-")});
         text.waitForFinished(30000);
         return QString::fromUtf8(text.readAllStandardOutput());
     }
@@ -144,7 +148,8 @@ TEST_F(PuzzleToolFiles, TextFileHoldsWhatStandardOutputShows)
 
     const std::string name = file("puzzles.txt").toStdString();
     std::ostringstream out;
-    ASSERT_EQ(runPuzzleTool(Arguments{"-o", name, "2-3", "1"}, RunningProgramFile(), out, err), ExitOk) << err.str();
+    ASSERT_EQ(runPuzzleTool(Arguments{"-o", name, "2-3", "1"}, RunningProgramFile(), out, err), ExitOk)
+        << err.str();
     EXPECT_EQ(out.str(), "");
     QFile written(file("puzzles.txt"));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -171,7 +176,8 @@ TEST_F(PuzzleToolFiles, PdfIsABookletOfPuzzlesThenSolutions)
                               "Quorvane puzzle 7: the solution"};
     for (int page = 1; page <= 6; ++page) {
         const QString text = pdfPageText(file("booklet.pdf"), page);
-        EXPECT_TRUE(text.contains(QLatin1String(headings[page - 1]))) << "page " << page << ":\n" << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String(headings[page - 1]))) << "page " << page << ":\n"
+                                                                      << text.toStdString();
     }
 }
 
@@ -185,7 +191,8 @@ QSize pngSize(const QString& path)
     if (!head.startsWith("\x89PNG\r\n\x1a\n"))
         return {};
     const auto number = [&](int at) {
-        return (static_cast<unsigned char>(head[at]) << 24) | (static_cast<unsigned char>(head[at + 1]) << 16) |
+        return (static_cast<unsigned char>(head[at]) << 24) |
+               (static_cast<unsigned char>(head[at + 1]) << 16) |
                (static_cast<unsigned char>(head[at + 2]) << 8) | static_cast<unsigned char>(head[at + 3]);
     };
     return QSize(number(16), number(20));
@@ -193,7 +200,8 @@ QSize pngSize(const QString& path)
 
 TEST_F(PuzzleToolFiles, PicturesAreOnePuzzleAFileNamedByNumber)
 {
-    const Run svg = run({QStringLiteral("-o"), file("p-%n.svg"), QStringLiteral("--solutions"), QStringLiteral("5-6")});
+    const Run svg =
+        run({QStringLiteral("-o"), file("p-%n.svg"), QStringLiteral("--solutions"), QStringLiteral("5-6")});
     ASSERT_EQ(svg.status, ExitOk) << svg.err.toStdString();
     const Run png = run({QStringLiteral("-o"), file("q%n.png"), QStringLiteral("12")});
     ASSERT_EQ(png.status, ExitOk) << png.err.toStdString();
@@ -253,7 +261,8 @@ TEST(PuzzleToolProgress, ShowsOnATerminalOnlyWhenTheRunIsLong)
     EXPECT_NE(shown.find("\rquorvane-puzzle: 3 of 10 pages"), std::string::npos) << shown;
     EXPECT_NE(shown.find("\rquorvane-puzzle: 10 of 10 pages"), std::string::npos) << shown;
     EXPECT_EQ(shown.find('\n'), std::string::npos);
-    const std::string cleared = "\r" + std::string(std::string("quorvane-puzzle: 10 of 10 pages").size(), ' ') + "\r";
+    const std::string cleared =
+        "\r" + std::string(std::string("quorvane-puzzle: 10 of 10 pages").size(), ' ') + "\r";
     EXPECT_TRUE(shown.ends_with(cleared)) << shown;
 }
 

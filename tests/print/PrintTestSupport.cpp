@@ -59,7 +59,8 @@ QString ScratchFolder::file(const QString& name) const
 
 QStringList ScratchFolder::entries() const
 {
-    return QDir(QString::fromStdString(path_.string())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    return QDir(QString::fromStdString(path_.string()))
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 std::optional<int> pdfPageCount(const QString& pdf)
@@ -79,7 +80,8 @@ QString pdfText(const QString& pdf, int page)
 {
     QStringList arguments;
     if (page > 0)
-        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+                  << QString::number(page);
     arguments << pdf << QStringLiteral("-");
     QProcess text;
     text.start(QStringLiteral("pdftotext"), arguments);

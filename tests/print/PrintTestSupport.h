@@ -25,7 +25,7 @@ std::set<std::pair<int, int>> blanksOf(const PrintedPuzzle& puzzle);
 
 // A fresh folder, removed with the object.
 class ScratchFolder {
-public:
+  public:
     ScratchFolder();
     ~ScratchFolder();
     ScratchFolder(const ScratchFolder&) = delete;
@@ -36,7 +36,7 @@ public:
     QStringList entries() const;
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -2,8 +2,8 @@
 // The printed page as files, read back as their readers would: the PDF
 // through poppler's pdfinfo and pdftotext, the SVG as XML, the PNG as pixels;
 // and files that cannot be written, which must leave nothing behind.
-#include "PrintTestSupport.h"
 #include "PuzzleFiles.h"
+#include "PrintTestSupport.h"
 #include "PuzzlePage.h"
 
 #include <QDir>
@@ -53,7 +53,8 @@ TEST(PdfBooklet, TwoPuzzlesWithSolutionsMakeFourPagesInOrder)
         << error.toStdString();
 
     EXPECT_EQ(pdfPageCount(pdf), 4);
-    EXPECT_EQ(asked, (std::vector<std::size_t>{0, 1, 0, 1})) << "one puzzle at a time, asked again for its solution";
+    EXPECT_EQ(asked, (std::vector<std::size_t>{0, 1, 0, 1}))
+        << "one puzzle at a time, asked again for its solution";
     EXPECT_EQ(progress, (std::vector<std::size_t>{1, 2, 3, 4}));
     for (std::size_t i = 0; i < 2; ++i) {
         const PrintedPuzzle& puzzle = puzzles[i];
@@ -64,7 +65,8 @@ TEST(PdfBooklet, TwoPuzzlesWithSolutionsMakeFourPagesInOrder)
         for (const std::string& word : puzzle.words)
             EXPECT_TRUE(words.contains(QString::fromStdString(word))) << word << " missing on page " << i + 1;
         const QString solution = pdfText(pdf, static_cast<int>(i) + 3);
-        EXPECT_TRUE(solution.contains(pageHeading(puzzle.number, PageKind::Solution))) << solution.toStdString();
+        EXPECT_TRUE(solution.contains(pageHeading(puzzle.number, PageKind::Solution)))
+            << solution.toStdString();
     }
 
     const QString withoutSolutions = folder.file(QStringLiteral("puzzles.pdf"));
@@ -214,7 +216,8 @@ TEST(PngPage, ShowsOpenBlockedAndLetterCellsAt300Dpi)
 
     const PuzzlePage layout(puzzle, PageKind::Puzzle, imagePageArea(A4, PngDotsPerInch), PngDotsPerInch);
     const auto inner = [](const QRectF& cell) {
-        return cell.adjusted(cell.width() / 5, cell.height() / 5, -cell.width() / 5, -cell.height() / 5).toRect();
+        return cell.adjusted(cell.width() / 5, cell.height() / 5, -cell.width() / 5, -cell.height() / 5)
+            .toRect();
     };
 
     // An open cell: white inside a dark frame.
@@ -317,7 +320,8 @@ TEST(PuzzleFilesFullDisk, AFailedWriteLeavesNoFileAndKeepsTheOldOne)
 
     // Each larger than the whole disk.
     for (const char* name : {"page.png", "page.svg"}) {
-        EXPECT_FALSE(exportPuzzle(disk + QLatin1Char('/') + QLatin1String(name), puzzle, true, A4, error)) << name;
+        EXPECT_FALSE(exportPuzzle(disk + QLatin1Char('/') + QLatin1String(name), puzzle, true, A4, error))
+            << name;
     }
     EXPECT_EQ(QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("booklet.pdf")});

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The printed page's layout: its heading, that it fits A4 and US Letter with
 // 1 cm cells, and the word list grouped by length, sorted, in columns.
+#include "PuzzlePage.h"
 #include "PrintTestSupport.h"
 #include "PuzzleFiles.h"
-#include "PuzzlePage.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,8 @@ TEST(PuzzlePage, HeadingGroupsTheNumberByThrees)
     };
     for (const auto& [number, heading] : cases) {
         EXPECT_EQ(pageHeading(number, PageKind::Puzzle), QLatin1String(heading));
-        EXPECT_EQ(pageHeading(number, PageKind::Solution), QLatin1String(heading) + QLatin1String(": the solution"));
+        EXPECT_EQ(pageHeading(number, PageKind::Solution),
+                  QLatin1String(heading) + QLatin1String(": the solution"));
     }
 }
 
@@ -96,8 +97,8 @@ TEST(PuzzlePage, WordListGroupsWordsByLengthInSortedColumns)
             if (line.heading) {
                 group = line.text;
                 groups.push_back(group);
-                EXPECT_LT(line.line, lastLineOfColumn[line.column]) << "heading " << line.text.toStdString()
-                                                                    << " ends its column";
+                EXPECT_LT(line.line, lastLineOfColumn[line.column])
+                    << "heading " << line.text.toStdString() << " ends its column";
                 continue;
             }
             EXPECT_EQ(QStringLiteral("%1 letters").arg(line.text.size()), group) << line.text.toStdString();

@@ -50,15 +50,20 @@ TEST(CommandLine, ReadsTheNumberHelpVersionAndQtsOwnOptions)
 
 TEST(CommandLine, RefusesABadNumberNamingTheRange)
 {
-    const QStringList numbers = {QStringLiteral("0"),     QStringLiteral("-5"),  QStringLiteral("2147483648"),
-                                 QStringLiteral("12x"),   QStringLiteral("1.5"), QStringLiteral("1,234"),
+    const QStringList numbers = {QStringLiteral("0"),
+                                 QStringLiteral("-5"),
+                                 QStringLiteral("2147483648"),
+                                 QStringLiteral("12x"),
+                                 QStringLiteral("1.5"),
+                                 QStringLiteral("1,234"),
                                  QStringLiteral("99999999999999999999")};
     for (const QString& number : numbers) {
         const StartRequest start = read({number});
         EXPECT_EQ(start.action, Action::Refuse) << number.toStdString();
-        EXPECT_EQ(start.message, QStringLiteral("quorvane: \"%1\" is not a puzzle number; puzzle numbers are whole "
-                                                "numbers from 1 to 2,147,483,647")
-                                     .arg(number));
+        EXPECT_EQ(start.message,
+                  QStringLiteral("quorvane: \"%1\" is not a puzzle number; puzzle numbers are whole "
+                                 "numbers from 1 to 2,147,483,647")
+                      .arg(number));
     }
     const StartRequest two = read({QStringLiteral("1"), QStringLiteral("2")});
     EXPECT_EQ(two.action, Action::Refuse);
@@ -96,7 +101,8 @@ ProgramRun runWithoutDisplay(const QStringList& arguments)
 
 TEST(CommandLineProgram, ABadNumberEndsWithStatusTwoBeforeAnyWindow)
 {
-    for (const QString& argument : {QStringLiteral("0"), QStringLiteral("2147483648"), QStringLiteral("abc")}) {
+    for (const QString& argument :
+         {QStringLiteral("0"), QStringLiteral("2147483648"), QStringLiteral("abc")}) {
         const ProgramRun run = runWithoutDisplay({argument});
         EXPECT_EQ(run.status, 2) << argument.toStdString() << ": " << run.err.toStdString();
         EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();

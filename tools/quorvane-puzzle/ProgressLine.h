@@ -15,7 +15,7 @@
 namespace quorvane {
 
 class ProgressLine {
-public:
+  public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
     // How long a run goes before the line shows, and how often it changes.
@@ -30,7 +30,7 @@ public:
     // Clears the line, if it was shown.
     void finish();
 
-private:
+  private:
     std::ostream& err_;
     bool terminal_;
     std::size_t total_;

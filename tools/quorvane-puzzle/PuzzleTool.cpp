@@ -32,7 +32,7 @@ constexpr std::string_view Usage =
 // The pages are drawn with Qt Gui, which needs a QGuiApplication. The tool
 // shows no window, so it uses the offscreen platform, which needs no display.
 class PaintingApplication {
-public:
+  public:
     PaintingApplication()
     {
         if (QCoreApplication::instance() != nullptr)
@@ -41,7 +41,7 @@ public:
         app_ = std::make_unique<QGuiApplication>(argc_, argv_);
     }
 
-private:
+  private:
     static inline char name_[] = "quorvane-puzzle";
     static inline char* argv_[] = {name_, nullptr};
     static inline int argc_ = 1;
@@ -50,7 +50,7 @@ private:
 
 // Makes puzzles from their numbers, one at a time.
 class PuzzleMaker {
-public:
+  public:
     explicit PuzzleMaker(const Dictionary& dictionary) : generator_(dictionary, random_) {}
 
     const Generator& make(std::int32_t number)
@@ -62,7 +62,7 @@ public:
 
     PrintedPuzzle printed(std::int32_t number) { return PrintedPuzzle::fromGenerator(number, make(number)); }
 
-private:
+  private:
     RandomGenerator random_;
     Generator generator_;
 };
@@ -101,7 +101,8 @@ int writeBooklet(const ToolRequest& request, PuzzleMaker& maker, std::ostream& e
     QString error;
     const bool written = writePdfBooklet(
         file, request.numbers.size(), [&](std::size_t i) { return maker.printed(request.numbers[i]); },
-        request.solutions, paperFor(QLocale::system()), error, [&](std::size_t done) { progress.update(done); });
+        request.solutions, paperFor(QLocale::system()), error,
+        [&](std::size_t done) { progress.update(done); });
     progress.finish();
     return written ? ExitOk : cannotWrite(err, file, error);
 }
@@ -120,7 +121,8 @@ int writePages(const ToolRequest& request, PageFileFormat format, PuzzleMaker& m
             progress.finish();
             return cannotWrite(err, file, error);
         }
-        if (request.solutions && !writePage(solutionFileName(file), puzzle, PageKind::Solution, paper, error)) {
+        if (request.solutions &&
+            !writePage(solutionFileName(file), puzzle, PageKind::Solution, paper, error)) {
             progress.finish();
             return cannotWrite(err, solutionFileName(file), error);
         }

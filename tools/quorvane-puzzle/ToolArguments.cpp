@@ -84,7 +84,8 @@ ToolArguments checkRequest(ToolRequest request, const std::vector<Range>& ranges
         if (!onePerFile && suffix != "pdf" && suffix != "txt")
             return refuse(name + " has an unknown suffix: use .txt, .pdf, .svg or .png", false);
         if (onePerFile && count > 1 && !hasNumber)
-            return refuse("an SVG or PNG file holds one puzzle: put %n in " + name + " for its number", false);
+            return refuse("an SVG or PNG file holds one puzzle: put %n in " + name + " for its number",
+                          false);
         if (!onePerFile && count > 1 && hasNumber)
             return refuse("a " + suffix + " file holds all the puzzles: its name " + name + " cannot hold %n",
                           false);
@@ -102,8 +103,8 @@ std::string groupedDigits(std::int64_t number)
 {
     std::string digits = std::to_string(number);
     const std::size_t sign = number < 0 ? 1 : 0;
-    for (std::ptrdiff_t at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > static_cast<std::ptrdiff_t>(sign);
-         at -= 3)
+    for (std::ptrdiff_t at = static_cast<std::ptrdiff_t>(digits.size()) - 3;
+         at > static_cast<std::ptrdiff_t>(sign); at -= 3)
         digits.insert(static_cast<std::size_t>(at), 1, ',');
     return digits;
 }
