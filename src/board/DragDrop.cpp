@@ -73,8 +73,10 @@ void frmQRVmain::fraWord_MouseDown(int index, Qt::MouseButton button, QPoint inT
 
 void frmQRVmain::TurnTile(int index)
 {
-    if (board_.turn(index))
+    if (board_.turn(index)) {
         renderTile(index);
+        tellTile(index);
+    }
 }
 
 void frmQRVmain::Form_MouseMove(QPoint at)
@@ -83,8 +85,10 @@ void frmQRVmain::Form_MouseMove(QPoint at)
         return;
     const int left = at.x() - DragOffsetX;
     const int top = at.y() - DragOffsetY;
-    if (board_.move(DragTile, left, top))
+    if (board_.move(DragTile, left, top)) {
         fraWord[static_cast<std::size_t>(DragTile)]->Move(left, top);
+        tellTile(DragTile);
+    }
 }
 
 bool frmQRVmain::Form_KeyPress(int key)

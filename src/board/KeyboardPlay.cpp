@@ -174,25 +174,28 @@ void frmQRVmain::tellScreenReader()
 
 void frmQRVmain::tellTiles()
 {
-    const std::optional<int> held = hand_.held();
     const auto count = static_cast<std::size_t>(board_.tileCount());
     if (told_.tiles.size() != count)
         told_.tiles.assign(count, {Tile{}, false}); // a new puzzle: tell all
-    for (std::size_t t = 0; t < count; ++t) {
-        const std::pair<Tile, bool> now{board_.tile(static_cast<int>(t)), held == static_cast<int>(t)};
-        if (told_.tiles[t] == now)
-            continue;
-        told_.tiles[t] = now;
-        // Qt sends the change event of each whenever it is set.
-        WordTile* tile = fraWord[t];
-        const QString name = QString::fromStdString(now.first.word);
-        if (tile->accessibleName() != name)
-            tile->setAccessibleName(name);
-        const QString description =
-            QString::fromStdString(tileDescription(board_, static_cast<int>(t), now.second));
-        if (tile->accessibleDescription() != description)
-            tile->setAccessibleDescription(description);
-    }
+    for (int t = 0; t < board_.tileCount(); ++t)
+        tellTile(t);
+}
+
+void frmQRVmain::tellTile(int t)
+{
+    const std::pair<Tile, bool> now{board_.tile(t), hand_.held() == t};
+    std::pair<Tile, bool>& told = told_.tiles[static_cast<std::size_t>(t)];
+    if (told == now)
+        return;
+    told = now;
+    // Qt sends the change event of each whenever it is set.
+    WordTile* tile = fraWord[static_cast<std::size_t>(t)];
+    const QString name = QString::fromStdString(now.first.word);
+    if (tile->accessibleName() != name)
+        tile->setAccessibleName(name);
+    const QString description = QString::fromStdString(tileDescription(board_, t, now.second));
+    if (tile->accessibleDescription() != description)
+        tile->setAccessibleDescription(description);
 }
 
 } // namespace quorvane

@@ -184,6 +184,7 @@ private:
     void showKeyboardState();
     void tellScreenReader();
     void tellTiles();
+    void tellTile(int t);
 
     // A modal window opened from this window takes the pointer: while it is
     // up, the board holds no pointer grab, and a drag that is still going on
