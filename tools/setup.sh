@@ -20,6 +20,7 @@ packages=(
     clang-14 libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev file python3 man-db time
     pulseaudio pulseaudio-utils
+    dbus dbus-bin at-spi2-core python3-pyatspi
 )
 
 install_missing() {

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMouseEvent>
 
 namespace quorvane {
@@ -27,7 +28,8 @@ void frmQRVmain::renderTile(int t)
     if (tile->Width() != state.width() || tile->Height() != state.height()) {
         tile->Resize(state.width(), state.height());
         for (int k = 0; k < 6; ++k)
-            tile->setLetterPlace(k, state.horizontal ? PitchTwips * k : 0, state.horizontal ? 0 : PitchTwips * k);
+            tile->setLetterPlace(k, state.horizontal ? PitchTwips * k : 0,
+                                 state.horizontal ? 0 : PitchTwips * k);
     }
     for (int k = 0; k < state.length(); ++k)
         tile->setLetterPicture(k, state.word[static_cast<std::size_t>(k)], state.placed());
@@ -66,12 +68,15 @@ void frmQRVmain::fraWord_MouseDown(int index, Qt::MouseButton button, QPoint inT
     DragTile = index;
     DisableTiles();
     background_->grabMouse();
+    tellScreenReader();
 }
 
 void frmQRVmain::TurnTile(int index)
 {
-    if (board_.turn(index))
+    if (board_.turn(index)) {
         renderTile(index);
+        tellTile(index);
+    }
 }
 
 void frmQRVmain::Form_MouseMove(QPoint at)
@@ -80,8 +85,10 @@ void frmQRVmain::Form_MouseMove(QPoint at)
         return;
     const int left = at.x() - DragOffsetX;
     const int top = at.y() - DragOffsetY;
-    if (board_.move(DragTile, left, top))
+    if (board_.move(DragTile, left, top)) {
         fraWord[static_cast<std::size_t>(DragTile)]->Move(left, top);
+        tellTile(DragTile);
+    }
 }
 
 bool frmQRVmain::Form_KeyPress(int key)
@@ -91,6 +98,8 @@ bool frmQRVmain::Form_KeyPress(int key)
     if (Dragging) {
         TurnTile(DragTile);
         std::swap(DragOffsetX, DragOffsetY);
+    } else {
+        applyKey(hand_.press(board_, BoardKey::Space)); // turns a tile held by the keyboard
     }
     return true;
 }
@@ -101,10 +110,16 @@ void frmQRVmain::fraWord_DblClick(int index)
     playCues(cues);
     renderTile(index);
     showWordsPlaced();
+    tellScreenReader();
 }
 
 bool frmQRVmain::eventFilter(QObject* watched, QEvent* event)
 {
+    const bool inThisWindow = watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this;
+    // Before a press reaches a tile, the keyboard lets go of what it holds.
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
+        inThisWindow)
+        pointerPressed();
     if (watched == background_) {
         if (event->type() == QEvent::MouseMove) {
             Form_MouseMove(pointerToTwips(static_cast<QMouseEvent*>(event)->position()));
@@ -118,9 +133,14 @@ bool frmQRVmain::eventFilter(QObject* watched, QEvent* event)
     }
     // Key preview: the window sees every key typed while it is active before
     // the control that has the focus.
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this)
-        return Form_KeyPress(static_cast<QKeyEvent*>(event)->key());
+    if (event->type() == QEvent::KeyPress && inThisWindow) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Once Alt has taken the keyboard to the menu bar, its letters,
+        // arrows and Enter are the menu bar's.
+        auto* widget = static_cast<QWidget*>(watched);
+        const bool inMenuBar = widget == menuBar() || menuBar()->isAncestorOf(widget);
+        return (!inMenuBar && Form_KeyDown(key->key(), key->modifiers())) || Form_KeyPress(key->key());
+    }
     return false;
 }
 

@@ -19,6 +19,7 @@ void frmQRVmain::Form_MouseUp()
         playCues(dropped.cues);
         renderTile(DragTile);
         showWordsPlaced();
+        tellScreenReader();
         if (dropped.outcome == DropOutcome::Solved) {
             success();
             return;

@@ -69,6 +69,7 @@ void frmQRVmain::PlayGeneratedPuzzle()
     solution_->FillSolutionWindow(model_.generator.GenGrid, PuzzleNumber);
     LayoutWordList();
     showPuzzleCounts();
+    keyboardNewPuzzle();
 }
 
 void frmQRVmain::showPuzzleCounts()

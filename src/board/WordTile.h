@@ -51,6 +51,11 @@ public:
     // Moves letter picture k inside the tile; twips.
     void setLetterPlace(int k, int left, int top);
 
+    // Whether the keyboard's focus is on the tile, for a screen reader; the
+    // focus mark is drawn round it by the window.
+    bool keyFocus() const { return keyFocus_; }
+    void setKeyFocus(bool focused) { keyFocus_ = focused; }
+
 Q_SIGNALS:
     // A press of any button; `inTile` is the pointer inside the tile, twips.
     void pressed(int index, Qt::MouseButton button, QPoint inTile);
@@ -70,6 +75,7 @@ private:
     int top_ = 0;
     int width_ = 0;
     int height_ = 0;
+    bool keyFocus_ = false;
 };
 
 } // namespace quorvane

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmQRVmain.h"
 
+#include "BoardAccessibility.h"
 #include "Colours.h"
 #include "Pictures.h"
 #include "Twips.h"
@@ -74,6 +75,9 @@ QGroupBox* statusFrame(QWidget* parent, const QString& caption, int left, int wi
 
 frmQRVmain::frmQRVmain(GameModel& model, GameServices& services) : model_(model), services_(services)
 {
+    // Before any widget exists: Qt keeps the first accessible object it
+    // makes for a widget.
+    installBoardAccessibility();
     setObjectName(QStringLiteral("frmQRVmain"));
     setWindowTitle(QStringLiteral("Quorvane"));
     setWindowIcon(programIcon());
@@ -87,6 +91,7 @@ frmQRVmain::frmQRVmain(GameModel& model, GameServices& services) : model_(model)
     createStatusStrip();
     createTiles();
     fitBoardTexts();
+    setUpKeyboardAndReader();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(twipsToPixels(90), twipsToPixels(630));
 

@@ -5,6 +5,7 @@
 #include "BoardBackground.h"
 #include "Clock.h"
 #include "GameServices.h"
+#include "KeyboardHand.h"
 #include "LetterPictures.h"
 #include "SoundCues.h"
 #include "frmHelp.h"
@@ -17,6 +18,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QGroupBox;
@@ -24,6 +27,8 @@ class QLabel;
 
 namespace quorvane {
 
+class BoardCells;
+class FocusMark;
 class WordTile;
 class frmSolution;
 class frmHelp;
@@ -84,6 +89,9 @@ public:
     void Form_MouseUp();
     // Returns true when the key is consumed (the space bar always is).
     bool Form_KeyPress(int key);
+    // The keys of play by keyboard (arrows, Home, End, letters, Enter,
+    // Escape, Delete); true when the key is one of them and consumed.
+    bool Form_KeyDown(int key, Qt::KeyboardModifiers modifiers);
     void TurnTile(int index);
 
     // The hint command.
@@ -103,6 +111,9 @@ public:
     bool dragging() const { return Dragging; }
     int dragTile() const { return DragTile; }
     QPoint dragOffset() const { return {DragOffsetX, DragOffsetY}; }
+    const KeyboardHand& keyboard() const { return hand_; }
+    FocusMark* focusMark() const { return focusMark_; }
+    BoardCells* boardCells() const { return boardCells_; }
 
     // --- Controls ---
     std::array<CellShape, BoardCellCount> Shape3{};
@@ -168,6 +179,18 @@ private:
     void success();
     void endDrag();
 
+    // Play by keyboard and the screen reader's view of the board.
+    void setUpKeyboardAndReader();
+    void keyboardNewPuzzle();
+    // A pointer press anywhere in the window: the keyboard lets go.
+    void pointerPressed();
+    void applyKey(const KeyResult& result);
+    // Draws the focus mark and tells a screen reader what has changed.
+    void showKeyboardState();
+    void tellScreenReader();
+    void tellTiles();
+    void tellTile(int t);
+
     // A modal window opened from this window takes the pointer: while it is
     // up, the board holds no pointer grab, and a drag that is still going on
     // when it closes takes the pointer back and goes on under it.
@@ -193,12 +216,25 @@ private:
     int DragOffsetY = 0;
     MonotonicTime StartTime;
     QString SavedCaption;
+    KeyboardHand hand_;
+    // What a screen reader was last told, so that only changes are worked
+    // out again: each tile's state and whether the keyboard held it, the
+    // play layers, the count and the focused tile (-1 for none).
+    struct Told {
+        std::vector<std::pair<Tile, bool>> tiles;
+        CharGrid across;
+        CharGrid down;
+        QString wordsPlaced;
+        int focus = -1;
+    } told_;
 
     GameModel& model_;
     GameServices& services_;
     Board board_;
     LetterPictures pictures_;
     BoardBackground* background_ = nullptr;
+    BoardCells* boardCells_ = nullptr;
+    FocusMark* focusMark_ = nullptr;
     std::unique_ptr<SoundPlayer> soundPlayer_;
     std::unique_ptr<SoundCues> cues_;
     frmSolution* solution_ = nullptr;

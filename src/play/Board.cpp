@@ -148,6 +148,24 @@ Cues Board::sendHome(int t)
     return cues;
 }
 
+bool Board::restore(int t, const Tile& earlier)
+{
+    Tile& tile = tiles_[static_cast<std::size_t>(t)];
+    if (!playing() || earlier.word != tile.word)
+        return false;
+    if (tile.placed())
+        lift(tile);
+    tile.horizontal = earlier.horizontal;
+    tile.left = earlier.left;
+    tile.top = earlier.top;
+    if (earlier.placed() && fits(tile.word, tile.horizontal, *earlier.placedCell)) {
+        place(tile, *earlier.placedCell);
+        if (wordsPlaced_ == tileCount())
+            phase_ = Phase::Solved; // only if the other words were placed meanwhile
+    }
+    return true;
+}
+
 Hint Board::takeHint()
 {
     hintTaken_ = true;

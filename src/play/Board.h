@@ -146,6 +146,12 @@ public:
     Cues sendHome(int t);
     // Takes the hint and marks the game as helped.
     Hint takeHint();
+    // Puts tile t back as it was before a gesture that is called off: its
+    // direction and corner, and, when it was placed then, on its cell again,
+    // its letters back in its layer and the count as it was. Plays no cue.
+    // Refused on a solved board and for a state of another word. A cell
+    // whose run has been taken meanwhile leaves the tile loose upon it.
+    bool restore(int t, const Tile& earlier);
 
     // --- Queries ---
 

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded monkey on the main window: twenty thousand random gestures (presses,
 // moves and releases with any button, right clicks, double-clicks, the space
-// bar, other keys, the hint, new puzzles, surrender, quit and the close box,
-// the menu commands and the close box often in the middle of a drag), sent as
-// real input where the gesture is one of the pointer, the keyboard or the
+// bar, the keys of play by keyboard, other keys, the hint, new puzzles,
+// surrender, quit and the close box, the menu commands, the keys and the close
+// box often in the middle of a drag or while the keyboard holds a tile), sent
+// as real input where the gesture is one of the pointer, the keyboard or the
 // window, with every question answered at random. After every gesture the
 // board must still agree with itself: the play model with its own layers and
 // count, every tile widget with the model, the placed words with the puzzle's
-// runs, the tiles in view, and the pointer grab with the drag.
+// runs, the tiles in view, the pointer grab with the drag, the keyboard's hand
+// and focus mark with the model, and what a screen reader reads with the
+// model; and a tile put back with Escape must be as it was when it was picked
+// up.
 //
 // The monkey's choices come from the game's own RandomGenerator and a fixed
 // seed (QUORVANE_MONKEY_SEED and QUORVANE_MONKEY_STEPS override the seed and
@@ -17,6 +21,9 @@
 // seed and the puzzle number of every gesture it lists.
 #include "BoardFixture.h"
 
+#include "BoardAccessibility.h"
+#include "Descriptions.h"
+#include "FocusMark.h"
 #include "Random.h"
 #include "Twips.h"
 #include "WordTile.h"
@@ -54,6 +61,12 @@ enum class Gesture {
     DoubleClick,
     Space,
     OtherKey,
+    NavigationKey,
+    Letter,
+    EnterKey,
+    EscapeKey,
+    DeleteKey,
+    KeyPlay,
     Hint,
     NewRandom,
     NewNumber,
@@ -61,11 +74,26 @@ enum class Gesture {
     Quit,
     Close
 };
-constexpr int GestureKinds = 13;
-constexpr std::array<const char*, GestureKinds> GestureNames = {
-    "press",     "move", "release",           "right click",          "double-click", "space bar",
-    "other key", "hint", "new random puzzle", "new puzzle by number", "surrender",    "quit",
-    "close box"};
+constexpr int GestureKinds = 19;
+constexpr std::array<const char*, GestureKinds> GestureNames = {"press",
+                                                                "move",
+                                                                "release",
+                                                                "right click",
+                                                                "double-click",
+                                                                "space bar",
+                                                                "other key",
+                                                                "arrow, Home or End",
+                                                                "letter",
+                                                                "Enter",
+                                                                "Escape",
+                                                                "Delete",
+                                                                "keyboard play",
+                                                                "hint",
+                                                                "new random puzzle",
+                                                                "new puzzle by number",
+                                                                "surrender",
+                                                                "quit",
+                                                                "close box"};
 
 // The offscreen platform cannot grab the pointer and says so at every
 // pick-up; the monkey picks up thousands of tiles.
@@ -223,44 +251,60 @@ class Monkey : public BoardFixture {
     // --- Gestures ---
 
     // The monkey has two moods. Careless, it presses anything with any
-    // button, drags tiles anywhere or near any start cell, double-clicks and
-    // asks for new puzzles. Playing, it picks up tiles that are not where the
-    // solution puts them and drops them there, so that puzzles get solved.
-    // It changes mood now and then, on a throw of its dice, and is careless
-    // about three gestures in four.
+    // button, drags tiles anywhere or near any start cell, double-clicks,
+    // presses any key and asks for new puzzles. Playing, it picks up tiles
+    // that are not where the solution puts them and drops them there, with
+    // the pointer or, now and then, with the keys alone, so that puzzles
+    // get solved. It changes mood now and then, on a throw of its dice, and
+    // is careless about three gestures in four.
     Gesture pick()
     {
-        if (below(1000) < (playing ? 6 : 2))
+        if (below(1000) < (playing ? 6 : 2)) {
             playing = !playing;
+            keyTarget = -1;
+        }
         struct Weight {
             Gesture gesture;
             int weight;
         };
         static constexpr Weight Idle[] = {
-            {Gesture::Press, 600},     {Gesture::Move, 60},        {Gesture::Release, 40},
-            {Gesture::RightClick, 60}, {Gesture::DoubleClick, 60}, {Gesture::Space, 50},
-            {Gesture::OtherKey, 20},   {Gesture::Hint, 40},        {Gesture::NewRandom, 4},
-            {Gesture::NewNumber, 2},   {Gesture::Surrender, 2},    {Gesture::Quit, 2},
-            {Gesture::Close, 2}};
+            {Gesture::Press, 600},     {Gesture::Move, 60},          {Gesture::Release, 40},
+            {Gesture::RightClick, 60}, {Gesture::DoubleClick, 60},   {Gesture::Space, 50},
+            {Gesture::OtherKey, 20},   {Gesture::Hint, 40},          {Gesture::NewRandom, 4},
+            {Gesture::NewNumber, 2},   {Gesture::Surrender, 2},      {Gesture::Quit, 2},
+            {Gesture::Close, 2},       {Gesture::NavigationKey, 30}, {Gesture::Letter, 10},
+            {Gesture::EnterKey, 20},   {Gesture::EscapeKey, 5},      {Gesture::DeleteKey, 5}};
+        // The keyboard holds a tile.
+        static constexpr Weight Holding[] = {
+            {Gesture::Press, 60},       {Gesture::Move, 20},      {Gesture::Release, 20},
+            {Gesture::DoubleClick, 20}, {Gesture::Space, 60},     {Gesture::OtherKey, 10},
+            {Gesture::Hint, 10},        {Gesture::NewRandom, 2},  {Gesture::Surrender, 1},
+            {Gesture::Quit, 2},         {Gesture::Close, 2},      {Gesture::NavigationKey, 400},
+            {Gesture::Letter, 20},      {Gesture::EnterKey, 120}, {Gesture::EscapeKey, 60},
+            {Gesture::DeleteKey, 20}};
         static constexpr Weight InDrag[] = {
-            {Gesture::Press, 30},      {Gesture::Move, 520},       {Gesture::Release, 300},
-            {Gesture::RightClick, 10}, {Gesture::DoubleClick, 20}, {Gesture::Space, 60},
-            {Gesture::OtherKey, 10},   {Gesture::Hint, 20},        {Gesture::NewRandom, 2},
-            {Gesture::NewNumber, 1},   {Gesture::Surrender, 1},    {Gesture::Quit, 3},
-            {Gesture::Close, 3}};
-        static constexpr Weight PlayingIdle[] = {{Gesture::Press, 920},
-                                                 {Gesture::Move, 20},
-                                                 {Gesture::Space, 20},
-                                                 {Gesture::Hint, 30},
-                                                 {Gesture::DoubleClick, 10}};
+            {Gesture::Press, 30},      {Gesture::Move, 520},         {Gesture::Release, 300},
+            {Gesture::RightClick, 10}, {Gesture::DoubleClick, 20},   {Gesture::Space, 60},
+            {Gesture::OtherKey, 10},   {Gesture::Hint, 20},          {Gesture::NewRandom, 2},
+            {Gesture::NewNumber, 1},   {Gesture::Surrender, 1},      {Gesture::Quit, 3},
+            {Gesture::Close, 3},       {Gesture::NavigationKey, 10}, {Gesture::Letter, 5},
+            {Gesture::EnterKey, 10},   {Gesture::EscapeKey, 10},     {Gesture::DeleteKey, 5}};
+        static constexpr Weight PlayingIdle[] = {{Gesture::Press, 920},      {Gesture::Move, 20},
+                                                 {Gesture::Space, 20},       {Gesture::Hint, 30},
+                                                 {Gesture::DoubleClick, 10}, {Gesture::KeyPlay, 40}};
         static constexpr Weight PlayingInDrag[] = {
             {Gesture::Move, 200}, {Gesture::Release, 780}, {Gesture::Space, 20}};
         std::span<const Weight> weights;
         if (playing && window->dragging() && !aimed)
             return Gesture::Move;
+        // A word taken to its place by keys is taken there to the end.
+        if (playing && !window->dragging() && (keyTarget >= 0 || window->keyboard().held()))
+            return Gesture::KeyPlay;
         if (playing)
             weights = window->dragging() ? std::span<const Weight>(PlayingInDrag)
-                                       : std::span<const Weight>(PlayingIdle);
+                                         : std::span<const Weight>(PlayingIdle);
+        else if (window->keyboard().held())
+            weights = std::span<const Weight>(Holding);
         else
             weights = window->dragging() ? std::span<const Weight>(InDrag) : std::span<const Weight>(Idle);
         int total = 0;
@@ -310,11 +354,35 @@ class Monkey : public BoardFixture {
             QTest::keyClick(handle(), Qt::Key_Space);
             break;
         case Gesture::OtherKey: {
-            static constexpr Qt::Key Keys[] = {Qt::Key_A, Qt::Key_Q, Qt::Key_Escape, Qt::Key_Return,
-                                               Qt::Key_Left};
-            QTest::keyClick(handle(), Keys[below(5)]);
+            // Keys that are not the board's, and the board's with Control.
+            static constexpr Qt::Key Keys[] = {Qt::Key_Tab, Qt::Key_F5, Qt::Key_1, Qt::Key_Minus, Qt::Key_A};
+            const Qt::Key k = Keys[below(5)];
+            QTest::keyClick(handle(), k, k == Qt::Key_A ? Qt::ControlModifier : Qt::NoModifier);
             break;
         }
+        case Gesture::NavigationKey: {
+            static constexpr Qt::Key Keys[] = {Qt::Key_Up,    Qt::Key_Down, Qt::Key_Left,
+                                               Qt::Key_Right, Qt::Key_Home, Qt::Key_End};
+            // Mostly arrows.
+            key(Keys[percent(90) ? below(4) : 4 + below(2)]);
+            break;
+        }
+        case Gesture::Letter:
+            clock.advance(below(1500)); // now and then a new search
+            key(static_cast<Qt::Key>(Qt::Key_A + below(26)));
+            break;
+        case Gesture::EnterKey:
+            key(percent(50) ? Qt::Key_Return : Qt::Key_Enter);
+            break;
+        case Gesture::EscapeKey:
+            key(Qt::Key_Escape);
+            break;
+        case Gesture::DeleteKey:
+            key(percent(50) ? Qt::Key_Delete : Qt::Key_Backspace);
+            break;
+        case Gesture::KeyPlay:
+            keyPlay();
+            break;
         case Gesture::Hint:
             if (percent(80))
                 boxes.answer({drawAnswer()});
@@ -437,6 +505,99 @@ class Monkey : public BoardFixture {
         }
     }
 
+    void key(Qt::Key k)
+    {
+        lastKey = k;
+        const int tilesBefore = window->playBoard().tileCount();
+        const int focused = window->keyboard().focus();
+        const bool wasHeld = window->keyboard().held().has_value();
+        const Tile before = tilesBefore > 0 ? stateOf(focused) : Tile{};
+        const int placedBefore = window->playBoard().wordsPlaced();
+        QTest::keyClick(handle(), k);
+        if (!wasHeld && window->keyboard().held()) {
+            pickedUp = before;
+            placedAtPickUp = placedBefore;
+        }
+    }
+
+    // Play by keyboard: the focus taken to a tile that is not where the
+    // solution has it (by the arrows, or by typing its word), the tile picked
+    // up, turned and taken by the arrows to its cell, and dropped there. The
+    // keys that only move the focus or the held tile go together as one
+    // gesture; Enter and Escape, which change the board, are gestures of
+    // their own.
+    void keyPlay()
+    {
+        for (int sent = 0; sent < 64; ++sent) {
+            const Qt::Key next = nextPlayKey();
+            const bool changesTheBoard = next == Qt::Key_Return || next == Qt::Key_Escape;
+            if (sent > 0 && changesTheBoard)
+                return;
+            const std::optional<int> inHand = window->keyboard().held();
+            const int solvedBefore = successes;
+            key(next);
+            if (inHand && next == Qt::Key_Return) {
+                if (successes > solvedBefore || stateOf(*inHand).placed())
+                    ++placedByKeys;
+                keyTarget = -1; // placed, or in the way of a misplaced word: another next time
+            }
+            if (changesTheBoard || keyTarget < 0)
+                return;
+        }
+    }
+
+    Qt::Key nextPlayKey()
+    {
+        const KeyboardHand& hand = window->keyboard();
+        const auto places = solutionPlaces();
+        if (const auto inHand = hand.held()) {
+            const Tile& state = stateOf(*inHand);
+            const auto found = places.find(state.word);
+            const auto cell = KeyboardHand::cellUnder(state);
+            if (found == places.end() || !cell)
+                return Qt::Key_Escape;
+            if (state.horizontal != found->second.horizontal)
+                return Qt::Key_Space;
+            if (*cell % 17 != found->second.cell % 17)
+                return *cell % 17 < found->second.cell % 17 ? Qt::Key_Right : Qt::Key_Left;
+            if (*cell != found->second.cell)
+                return *cell < found->second.cell ? Qt::Key_Down : Qt::Key_Up;
+            return Qt::Key_Return;
+        }
+        if (keyTarget < 0 || keyTarget >= tileCount() || isWhereTheSolutionHasIt(keyTarget, places)) {
+            keyTarget = -1;
+            std::vector<int> misplaced;
+            for (int t = 0; t < tileCount(); ++t)
+                if (!isWhereTheSolutionHasIt(t, places))
+                    misplaced.push_back(t);
+            if (misplaced.empty())
+                return Qt::Key_Down;
+            keyTarget = misplaced[static_cast<std::size_t>(below(static_cast<int>(misplaced.size())))];
+            typed = percent(30) ? 0 : -1;
+            if (typed == 0)
+                clock.advance(KeyboardHand::FindInterval);
+        }
+        const std::string& word = stateOf(keyTarget).word;
+        if (typed >= 0 && typed < static_cast<int>(word.size()))
+            return static_cast<Qt::Key>(Qt::Key_A + (word[static_cast<std::size_t>(typed++)] - 'A'));
+        const int focus = hand.focus();
+        if (!hand.markShown() || focus == keyTarget)
+            return Qt::Key_Return; // the first only shows where the focus is
+        if (keyTarget - focus >= 17 && focus + 17 < tileCount())
+            return Qt::Key_Right;
+        if (focus - keyTarget >= 17)
+            return Qt::Key_Left;
+        return keyTarget < focus ? Qt::Key_Up : Qt::Key_Down;
+    }
+
+    bool isWhereTheSolutionHasIt(int t, const std::map<std::string, Target>& places) const
+    {
+        const Tile& state = stateOf(t);
+        const auto found = places.find(state.word);
+        return found != places.end() && state.placed() && *state.placedCell == found->second.cell &&
+               state.horizontal == found->second.horizontal;
+    }
+
     // --- Modal windows ---
 
     // The solution window and the puzzle-number dialog run their own event
@@ -478,8 +639,8 @@ class Monkey : public BoardFixture {
                 ++successes;
                 // The board at success: every word placed, and still in order.
                 if (window->playBoard().wordsPlaced() != tileCount())
-                    modalTrouble = "success with " + std::to_string(window->playBoard().wordsPlaced()) + " of " +
-                                   std::to_string(tileCount()) + " words placed";
+                    modalTrouble = "success with " + std::to_string(window->playBoard().wordsPlaced()) +
+                                   " of " + std::to_string(tileCount()) + " words placed";
                 else if (const std::string broken = brokenInvariant(true); !broken.empty())
                     modalTrouble = "at success: " + broken;
             } else {
@@ -545,15 +706,16 @@ class Monkey : public BoardFixture {
             const Tile& state = board.tile(t);
             if (w->Left() != state.left || w->Top() != state.top || w->Width() != state.width() ||
                 w->Height() != state.height()) {
-                out << state.word << " shows at (" << w->Left() << ", " << w->Top() << ") " << w->Width() << "x"
-                    << w->Height() << " where the model has (" << state.left << ", " << state.top << ") "
-                    << state.width() << "x" << state.height();
+                out << state.word << " shows at (" << w->Left() << ", " << w->Top() << ") " << w->Width()
+                    << "x" << w->Height() << " where the model has (" << state.left << ", " << state.top
+                    << ") " << state.width() << "x" << state.height();
                 return out.str();
             }
             for (int k = 0; k < state.length(); ++k) {
                 const auto& image = w->imgLetter[static_cast<std::size_t>(k)];
                 if (image.letter != state.word[static_cast<std::size_t>(k)] || image.green != state.placed())
-                    return state.word + (state.placed() ? " is placed but not all green" : " is loose but partly green");
+                    return state.word +
+                           (state.placed() ? " is placed but not all green" : " is loose but partly green");
             }
             if (!state.placed())
                 continue;
@@ -577,8 +739,8 @@ class Monkey : public BoardFixture {
             for (int c = 1; c <= 17; ++c) {
                 const char across = board.acrossLayer()(c, r), down = board.downLayer()(c, r);
                 if (isPlacedLetter(across) && isPlacedLetter(down) && across != down) {
-                    out << "placed words cross at (" << c << ", " << r << ") with '" << across << "' and '" << down
-                        << "'";
+                    out << "placed words cross at (" << c << ", " << r << ") with '" << across << "' and '"
+                        << down << "'";
                     return out.str();
                 }
             }
@@ -594,10 +756,13 @@ class Monkey : public BoardFixture {
                     return out.str();
                 }
             } else if (w->Left() < 0 || w->Left() > MaxTileLeft || w->Top() < 0 || w->Top() > MaxTileTop) {
-                out << board.tile(t).word << " lies out of view at (" << w->Left() << ", " << w->Top() << ") twips";
+                out << board.tile(t).word << " lies out of view at (" << w->Left() << ", " << w->Top()
+                    << ") twips";
                 return out.str();
             }
         }
+        if (const std::string keyboard = brokenKeyboardInvariant(); !keyboard.empty())
+            return keyboard;
         if (atSuccess)
             return {};
         // The board holds the pointer exactly while a drag is on, and only
@@ -611,6 +776,53 @@ class Monkey : public BoardFixture {
             if (board.tile(window->dragTile()).placed())
                 return "the tile in hand is counted as placed";
         }
+        return {};
+    }
+
+    // The keyboard's hand, the focus mark and what a screen reader reads,
+    // against the model.
+    std::string brokenKeyboardInvariant() const
+    {
+        const Board& board = window->playBoard();
+        const KeyboardHand& hand = window->keyboard();
+        const int count = board.tileCount();
+        if (count == 0)
+            return {};
+        if (hand.focus() < 0 || hand.focus() >= count)
+            return "the focus is on tile " + std::to_string(hand.focus()) + " of " + std::to_string(count);
+        if (const auto inHand = hand.held()) {
+            const Tile& state = board.tile(*inHand);
+            if (window->dragging())
+                return "the keyboard holds " + state.word + " during a drag by the pointer";
+            if (*inHand != hand.focus())
+                return "the keyboard holds " + state.word + " but the focus is elsewhere";
+            if (state.placed())
+                return "the keyboard holds " + state.word + ", counted as placed";
+            if (!KeyboardHand::cellUnder(state))
+                return "the keyboard holds " + state.word + " off the board's cells";
+        }
+        const FocusMark* mark = window->focusMark();
+        const WordTile* focused = window->fraWord[static_cast<std::size_t>(hand.focus())];
+        if (mark->isVisible() != hand.markShown())
+            return hand.markShown() ? "the focus mark is hidden" : "the focus mark shows unasked";
+        if (hand.markShown() && (mark->widget() != focused || mark->held() != hand.held().has_value() ||
+                                 !mark->geometry().contains(focused->geometry().translated(
+                                     window->board()->mapTo(window.get(), QPoint(0, 0))))))
+            return "the focus mark is not round " + board.tile(hand.focus()).word + " as it stands";
+        for (int t = 0; t < count; ++t) {
+            const WordTile* w = window->fraWord[static_cast<std::size_t>(t)];
+            const std::string said = w->accessibleDescription().toStdString();
+            const std::string state = tileDescription(board, t, hand.held() == t);
+            if (w->accessibleName().toStdString() != board.tile(t).word || said != state)
+                return board.tile(t).word + " reads \"" + w->accessibleName().toStdString() + ", " + said +
+                       "\" for \"" + state + "\"";
+            if (w->keyFocus() != (hand.markShown() && t == hand.focus()))
+                return board.tile(t).word + " tells the wrong focus";
+        }
+        for (int n = 0; n < BoardCellCount; ++n)
+            if (window->boardCells()->cellName(n).toStdString() != cellName(board, n))
+                return "cell " + std::to_string(n) + " reads " +
+                       window->boardCells()->cellName(n).toStdString() + " for " + cellName(board, n);
         return {};
     }
 
@@ -635,10 +847,16 @@ class Monkey : public BoardFixture {
     Qt::MouseButton held = Qt::LeftButton;
     bool aimed = false;   // the last move aimed at the word's place
     bool playing = false; // the monkey's mood
+    int keyTarget = -1;   // the tile it is taking to its place by keys
+    int typed = -1;       // letters of its word typed so far, -1 when not typing
+    Qt::Key lastKey = Qt::Key_unknown;
+    Tile pickedUp; // the tile the keyboard holds, as it was before Enter
+    int placedAtPickUp = 0;
 
     std::array<int, GestureKinds> tally{};
     int placedByDrops = 0;
     int placedByAimedDrops = 0;
+    int placedByKeys = 0;
     int turnsToAim = 0;
     int successes = 0;
     int surrenders = 0;
@@ -654,19 +872,31 @@ TEST_F(Monkey, RandomGesturesKeepTheBoardConsistent)
     for (int step = 1; step <= steps; ++step) {
         solutionSeen = false;
         const Gesture gesture = pick();
+        const std::optional<int> heldBefore = window->keyboard().held();
+        const std::int32_t puzzleBefore = window->puzzleNumber();
+        lastKey = Qt::Key_unknown;
         perform(gesture);
         if (boxes.unanswered() > 0)
             modalTrouble = "the " + std::string(GestureNames[static_cast<std::size_t>(gesture)]) +
                            " gesture asked no question";
+        // Escape puts the held tile back exactly as it was, the count too.
+        if (heldBefore && lastKey == Qt::Key_Escape && window->puzzleNumber() == puzzleBefore) {
+            ASSERT_FALSE(window->keyboard().held()) << "seed " << seed << ", step " << step << trace();
+            ASSERT_TRUE(stateOf(*heldBefore) == pickedUp &&
+                        window->playBoard().wordsPlaced() == placedAtPickUp)
+                << "seed " << seed << ", step " << step << ": " << pickedUp.word << " was not put back"
+                << trace();
+        }
         ++tally[static_cast<std::size_t>(gesture)];
         if (window->puzzleNumber() != lastPuzzle) {
             lastPuzzle = window->puzzleNumber();
             ++puzzles;
         }
-        recent.push_back("step " + std::to_string(step) + ": " +
-                         GestureNames[static_cast<std::size_t>(gesture)] + ", puzzle " +
-                         std::to_string(window->puzzleNumber()) + ", " + std::to_string(window->playBoard().wordsPlaced()) +
-                         " placed" + (window->dragging() ? ", dragging" : ""));
+        recent.push_back(
+            "step " + std::to_string(step) + ": " + GestureNames[static_cast<std::size_t>(gesture)] +
+            ", puzzle " + std::to_string(window->puzzleNumber()) + ", " +
+            std::to_string(window->playBoard().wordsPlaced()) + " placed" +
+            (window->dragging() ? ", dragging" : "") + (window->keyboard().held() ? ", held by keys" : ""));
         if (recent.size() > 12)
             recent.pop_front();
         ASSERT_EQ(modalTrouble, "") << "seed " << seed << ", step " << step << trace();
@@ -679,15 +909,16 @@ TEST_F(Monkey, RandomGesturesKeepTheBoardConsistent)
     std::printf("gestures:");
     for (int g = 0; g < GestureKinds; ++g)
         std::printf(" %s %d;", GestureNames[static_cast<std::size_t>(g)], tally[static_cast<std::size_t>(g)]);
-    std::printf(
-        "\nwords placed by drops %d (%d aimed), turns to aim %d, puzzles %d, solved %d, surrendered %d\n",
-        placedByDrops, placedByAimedDrops, turnsToAim, puzzles, successes, surrenders);
+    std::printf("\nwords placed by drops %d (%d aimed), by keys %d, turns to aim %d, puzzles %d, solved %d, "
+                "surrendered %d\n",
+                placedByDrops, placedByAimedDrops, placedByKeys, turnsToAim, puzzles, successes, surrenders);
 
     // The run did what it set out to do: every kind of gesture, many words
     // placed, puzzles solved and given up.
     for (int g = 0; g < GestureKinds; ++g)
         EXPECT_GT(tally[static_cast<std::size_t>(g)], 0) << GestureNames[static_cast<std::size_t>(g)];
     EXPECT_GE(placedByDrops, steps / 20);
+    EXPECT_GE(placedByKeys, steps / 500);
     EXPECT_GE(successes, std::max(1, steps / 5000));
     EXPECT_GE(surrenders, 1);
     EXPECT_GE(puzzles, 5);

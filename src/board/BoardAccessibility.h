@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What the main window offers a screen reader.
+//
+// Design note. The accessible objects hold no state of their own: each reads
+// a widget that the main window keeps up to date from the play model. A tile
+// (`WordTile`) is a list item named by its word, described by its state and
+// focused while the keyboard's focus mark is on it. The board is a table of
+// 17 by 17 cells laid over the board's area (`BoardCells`), each cell named
+// by what lies there. The four status values are named by their frames'
+// captions and give their text as their value. The word shadows, which only
+// echo the tiles, are left out. The main window sends the change events
+// (`frmQRVmain::tellScreenReader`), after every operation on the board.
+
+#include "PlayGrids.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+namespace quorvane {
+
+// The board's cells for a screen reader: an invisible widget over the board,
+// passing the pointer through, whose accessible object is the table of
+// cells. It paints nothing.
+class BoardCells final : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit BoardCells(QWidget* parent);
+
+    const QString& cellName(int n) const { return names_[static_cast<std::size_t>(n)]; }
+    // Names cell n; a new name is announced with a name-change event.
+    void setCellName(int n, const QString& name);
+
+  private:
+    std::array<QString, BoardCellCount> names_;
+};
+
+// Registers the accessible objects of the main window's tiles, board, status
+// values and word shadows with Qt. Once per run; later calls do nothing.
+void installBoardAccessibility();
+
+// The accessible name of the board's table.
+inline const QString BoardTableName = QStringLiteral("Board");
+
+} // namespace quorvane
