@@ -44,7 +44,7 @@ bool frmQRVmain::Form_Load(frmSplash* splash)
     generatePuzzle();
     PlayGeneratedPuzzle();
     if (splash_)
-        Image1 = splash_->splashPicture();
+        Image1 = splash_->splashIcon();
     if (splash_)
         splash_->close();
     startClock();
@@ -164,7 +164,7 @@ void frmQRVmain::surrender()
 {
     Timer1.stop();
     const ModalScope modal(*this);
-    solution_->showModally();
+    showSolution();
 }
 
 void frmQRVmain::mnuFileQuit_Click()

@@ -7,6 +7,7 @@
 #include "GameServices.h"
 #include "LetterPictures.h"
 #include "SoundCues.h"
+#include "Twips.h"
 #include "frmHelp.h"
 #include "frmSplash.h"
 
@@ -38,7 +39,8 @@ class frmSplash;
 // what belongs to one gesture of the pointer (`Dragging`, `DragTile`, the
 // offsets and the grab) and the flow of a game (the puzzle number, the
 // clock). Positions are twips throughout and become pixels only inside the
-// widgets.
+// widgets, at the window's scale: the window can be enlarged, and its client
+// area is then drawn larger by a uniform factor, centred (Zoom.cpp).
 class frmQRVmain final : public QMainWindow {
     Q_OBJECT
 
@@ -86,6 +88,15 @@ public:
     // The hint command.
     void mnuHint_Click();
 
+    // Zoom: the window's size in steps of its starting size, as far as the
+    // screen allows; Ctrl+0 goes back to the starting size.
+    static constexpr std::array<int, 7> ZoomSteps{100, 125, 150, 175, 200, 250, 300};
+    void zoomIn();
+    void zoomOut();
+    void zoomToStartingSize();
+    // The scale at which the client area is drawn now.
+    const TwipsScale& scale() const { return scale_; }
+
     // Board layout.
     void LayoutBoard();
     void LayoutWordList();
@@ -113,7 +124,7 @@ public:
     QLabel* lblSecondLine = nullptr;
     QLabel* lblSuccess = nullptr;
     QLabel* lblWithHint = nullptr;
-    QPixmap Image1;
+    QIcon Image1;
     QTimer Timer1;
     QAction* mnuNewRandom = nullptr;
     QAction* mnuNewSelect = nullptr;
@@ -123,6 +134,9 @@ public:
     QAction* mnuSurrender = nullptr;
     QAction* mnuCopyright = nullptr;
     QAction* mnuHelp = nullptr;
+    QAction* mnuZoomIn = nullptr;
+    QAction* mnuZoomOut = nullptr;
+    QAction* mnuZoomReset = nullptr;
 
     frmSolution& solutionWindow() { return *solution_; }
     frmHelp* helpWindow() const { return help_; }
@@ -140,6 +154,7 @@ protected:
 
 private:
     void createMenus();
+    void createZoomMenu();
     void createStatusStrip();
     void createTiles();
     // Fits the font of each text of fixed size to its control, and the
@@ -163,6 +178,17 @@ private:
     void success();
     void endDrag();
 
+    // The client area's size has changed: a new scale, and every control,
+    // tile and font laid out again from its twips.
+    void rescale();
+    // Resizes the window so that its client area is `percent` of the
+    // starting size; false, and nothing done, when it would not fit the
+    // screen.
+    bool zoomTo(int percent);
+    // The solution window at this window's scale, over the word list and
+    // within the screen, then shown modally.
+    void showSolution();
+
     // A modal window opened from this window takes the pointer: while it is
     // up, the board holds no pointer grab, and a drag that is still going on
     // when it closes takes the pointer back and goes on under it.
@@ -181,6 +207,7 @@ private:
     void inform(const QString& title, const QString& text);
 
     // --- State ---
+    TwipsScale scale_;
     std::int32_t PuzzleNumber = 0;
     bool Dragging = false;
     int DragTile = 0;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScaledWidgets.h"
 
+#include "TextFit.h"
+
 #include <QFont>
 #include <QVariant>
 #include <QWidget>
@@ -39,6 +41,8 @@ void sizeFont(QWidget* widget, const QFont& base, double factor)
         font.setPixelSize(std::max(1, static_cast<int>(std::lround(base.pixelSize() * factor))));
     if (font != widget->font())
         widget->setFont(font);
+    // A control whose font is fitted to its texts may take up to this size.
+    resizeLayoutFont(widget, font);
 }
 
 } // namespace

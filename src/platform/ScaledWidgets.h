@@ -27,7 +27,9 @@ QRect twipsPlace(const QWidget* widget);
 
 // Remembers the widget's present font size as its size at the starting
 // size; from then on its font grows with the scale. Bold, family and the
-// other attributes stay the widget's own.
+// other attributes stay the widget's own. A control whose font is fitted to
+// its texts (TextFit.h) gets the scaled size as the largest it may take; the
+// window fits it again after a change of scale.
 void scaleFontWithLayout(QWidget* widget);
 
 // The widget's font grows with the scale from the same size at the starting
