@@ -5,7 +5,8 @@
 # as large; a word dragged there with the real pointer onto its cell snaps
 # and turns green, its letters' frames two pixels wide; Ctrl+0, Ctrl+Plus and
 # Ctrl+Minus then set the window to 100 %, 125 % and 100 % of its starting
-# size. Screenshots of both sizes are kept.
+# size. Screenshots of the display at both sizes are kept, and one of the
+# window at twice its size.
 #   scale.sh PROGRAM PUZZLE-TOOL ARTIFACT-FOLDER
 set -euo pipefail
 SCREEN=1920x1200x24
@@ -103,6 +104,7 @@ sleep 0.1
 xdotool mouseup 1
 sleep 0.5
 screenshot "$artifacts/scale-200.png"
+import -window "$main" "$artifacts/main-window-200.png" 2>/dev/null || true
 
 pixel() { # X Y: the colour on screen, relative to the board's corner
     convert "$artifacts/scale-200.png" -format "%[pixel:p{$((board_x + $1)),$((board_y + $2))}]" info:
