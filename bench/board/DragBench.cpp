@@ -93,6 +93,16 @@ void BM_DragMoves(benchmark::State& state)
 }
 BENCHMARK(BM_DragMoves)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
 
+// Counts the paint events of the widget it watches.
+struct PaintCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 // One step of a resize, as when the player drags the window's edge: the
 // window takes a new size, lays out every control, tile and font for its new
 // scale, and paints the whole client area. The sizes alternate between the
@@ -111,18 +121,23 @@ void BM_ResizeStep(benchmark::State& state)
     const QSize client(static_cast<int>(780 * factor), static_cast<int>(std::ceil(498 * factor)));
     const QSize sizes[] = {client, client + QSize(1, 1)};
     const QSize menu = game.window->size() - game.window->board()->size();
+    PaintCounter paints;
+    game.window->board()->installEventFilter(&paints);
     int step = 0;
     for (auto _ : state) {
         const QSize size = sizes[step++ % 2];
         game.window->resize(size + menu);
+        // The window system's news of the size, the layout and the paint.
         QCoreApplication::processEvents();
-        game.window->repaint();
         if (game.window->board()->size() != size) {
             state.SkipWithError("the window did not take the size");
             return;
         }
     }
     state.counters["scale"] = game.window->scale().factor;
+    // Each step paints the whole client area once.
+    state.counters["paints_per_step"] =
+        static_cast<double>(paints.count) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
 }
 BENCHMARK(BM_ResizeStep)->Arg(100)->Arg(200)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
