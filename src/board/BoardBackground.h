@@ -26,7 +26,10 @@ class BoardBackground final : public QWidget {
     Q_OBJECT
 
 public:
-    // The client area's size at the starting size: 11,700 by 7,470 twips.
+    // The client area below the menu bar at the starting size. The status
+    // strip's shadow reaches 7,380 twips down, so the whole 11,700 by 7,470
+    // twips of the window are given to the client area and the title bar and
+    // menu come on top of it.
     static constexpr QSize StartingSize{780, 498};
 
     BoardBackground(const std::array<CellShape, BoardCellCount>& cells, const QIcon& image1,

@@ -21,11 +21,6 @@ namespace {
 
 const QColor ShadowBlue(192, 192, 255);
 
-// The client area below the menu bar. The status strip's shadow reaches 7,380
-// twips down, so the whole 11,700 by 7,470 twips of the window are given to
-// the client area (BoardBackground::StartingSize) and the title bar and menu
-// come on top of it.
-
 void paintBackground(QWidget* widget, const QColor& colour)
 {
     QPalette colours = widget->palette();
