@@ -19,5 +19,6 @@ render() {
 # The icon of every window but the splash, at the sizes desktops ask for.
 render quorvane 16 32 48 64 128 256
 # The splash picture is 32 pixels (480 twips) on screen; the larger renders
-# keep it sharp at 150 % and 200 % scaling.
-render splash 32 48 64
+# keep it sharp on high-DPI screens and in the main window's status strip
+# when the window is enlarged (up to six times).
+render splash 32 48 64 96 128 192

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How many pointer moves per second the main window handles while a
 // six-letter tile is dragged across the board, each move painted before the
-// next, on the offscreen platform.
+// next, on the offscreen platform; with the window at its starting size and
+// at twice that size (the argument is the size in per cent).
 #include "Clock.h"
 #include "GameServices.h"
 #include "MessageBoxes.h"
@@ -16,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -53,6 +55,15 @@ void BM_DragMoves(benchmark::State& state)
         return;
     }
     game.window->NewPuzzle(1);
+    const double factor = static_cast<double>(state.range(0)) / 100.0;
+    const QSize client(static_cast<int>(780 * factor), static_cast<int>(std::ceil(498 * factor)));
+    game.window->resize(client + (game.window->size() - game.window->board()->size()));
+    QCoreApplication::processEvents();
+    if (game.window->scale().factor != factor) {
+        state.SkipWithError("the window did not take the size");
+        return;
+    }
+    const TwipsScale& scale = game.window->scale();
     const int t = sixLetterTile(*game.window, *game.model);
     if (t < 0) {
         state.SkipWithError("no six-letter word");
@@ -63,23 +74,72 @@ void BM_DragMoves(benchmark::State& state)
     const auto inWindow = [&](QPoint board) { return game.window->board()->mapTo(game.window.get(), board); };
     QTest::mousePress(handle, Qt::LeftButton, {}, tile->mapTo(game.window.get(), QPoint(5, 5)));
 
-    // A loop over the board, one pixel a move, as a hand drags.
+    // A loop over the board, 15 twips a move (a pixel at the starting size),
+    // as a hand drags.
     int step = 0;
     for (auto _ : state) {
-        const int x = 20 + step % 360;
-        const int y = 40 + (step / 360 * 7) % 340;
-        QTest::mouseMove(handle, inWindow(QPoint(x, y)));
+        const int x = 300 + 15 * (step % 360);
+        const int y = 600 + 15 * ((step / 360 * 7) % 340);
+        QTest::mouseMove(handle, inWindow(scale.point(x, y)));
         QCoreApplication::processEvents(); // paint the move
         ++step;
     }
     if (!game.window->dragging() || tile->Left() == homeLeft(t))
         state.SkipWithError("the tile was not dragged");
-    QTest::mouseRelease(handle, Qt::LeftButton, {}, inWindow(QPoint(600, 300)));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, inWindow(scale.point(9000, 4500)));
     state.SetItemsProcessed(state.iterations());
     state.counters["moves_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                             benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_DragMoves)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_DragMoves)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
+
+// Counts the paint events of the widget it watches.
+struct PaintCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// One step of a resize, as when the player drags the window's edge: the
+// window takes a new size, lays out every control, tile and font for its new
+// scale, and paints the whole client area. The sizes alternate between the
+// step's (100, 200 or 300 % of the starting size) and one pixel wider and
+// higher, so every iteration is a new scale and nothing is kept from the one
+// before.
+void BM_ResizeStep(benchmark::State& state)
+{
+    Game game;
+    if (!game.window->Form_Load(nullptr)) {
+        state.SkipWithError("the dictionary did not load");
+        return;
+    }
+    game.window->NewPuzzle(1);
+    const double factor = static_cast<double>(state.range(0)) / 100.0;
+    const QSize client(static_cast<int>(780 * factor), static_cast<int>(std::ceil(498 * factor)));
+    const QSize sizes[] = {client, client + QSize(1, 1)};
+    const QSize menu = game.window->size() - game.window->board()->size();
+    PaintCounter paints;
+    game.window->board()->installEventFilter(&paints);
+    int step = 0;
+    for (auto _ : state) {
+        const QSize size = sizes[step++ % 2];
+        game.window->resize(size + menu);
+        // The window system's news of the size, the layout and the paint.
+        QCoreApplication::processEvents();
+        if (game.window->board()->size() != size) {
+            state.SkipWithError("the window did not take the size");
+            return;
+        }
+    }
+    state.counters["scale"] = game.window->scale().factor;
+    // Each step paints the whole client area once.
+    state.counters["paints_per_step"] =
+        static_cast<double>(paints.count) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+}
+BENCHMARK(BM_ResizeStep)->Arg(100)->Arg(200)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "BoardAccessibility.h"
 
 #include "BoardGeometry.h"
+#include "ScaledWidgets.h"
 #include "Twips.h"
 #include "WordTile.h"
 
@@ -46,10 +47,7 @@ class CellAccessible final : public QAccessibleInterface, public QAccessibleTabl
     {
         if (!cells_)
             return {};
-        // The cell's square, less the border it shares with its right and
-        // lower neighbours, so that cells do not overlap on screen.
-        const QRect square =
-            twipsToPixels(cellLeft(n_) - BoardLeft, cellTop(n_) - BoardTop, PitchTwips, PitchTwips);
+        const QRect square = cells_->cellRect(n_);
         return QRect(cells_->mapToGlobal(square.topLeft()), square.size());
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
@@ -119,12 +117,8 @@ class BoardTableAccessible final : public QAccessibleWidget, public QAccessibleT
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        const QPoint at = cells()->mapFromGlobal(QPoint(x, y));
-        const int column = pointerToTwips(at).x() / PitchTwips;
-        const int row = pointerToTwips(at).y() / PitchTwips;
-        if (at.x() < 0 || at.y() < 0 || column >= BoardLines || row >= BoardLines)
-            return nullptr;
-        return child(row * BoardLines + column);
+        const int n = cells()->cellAt(cells()->mapFromGlobal(QPoint(x, y)));
+        return n < 0 ? nullptr : child(n);
     }
 
     QAccessibleInterface* caption() const override { return nullptr; }
@@ -311,12 +305,28 @@ QAccessibleInterface* boardFactory(const QString& className, QObject* object)
 
 } // namespace
 
-BoardCells::BoardCells(QWidget* parent) : QWidget(parent)
+BoardCells::BoardCells(QWidget* parent, const TwipsScale& scale) : QWidget(parent), scale_(scale)
 {
     setObjectName(QStringLiteral("boardCells"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(twipsToPixels(BoardLeft, BoardTop, PitchTwips * BoardLines + CellTwips - PitchTwips,
-                              PitchTwips * BoardLines + CellTwips - PitchTwips));
+    constexpr int side = PitchTwips * BoardLines + CellTwips - PitchTwips;
+    placeInTwips(this, QRect(BoardLeft, BoardTop, side, side), scale_);
+}
+
+QRect BoardCells::cellRect(int n) const
+{
+    // The cell's edges are where the background draws them, at the scale.
+    return scale_.rect(cellLeft(n), cellTop(n), PitchTwips, PitchTwips).translated(-pos());
+}
+
+int BoardCells::cellAt(QPoint at) const
+{
+    const QPoint twips = scale_.pointerToTwips(QPointF(at + pos()));
+    const int column = (twips.x() - BoardLeft) / PitchTwips;
+    const int row = (twips.y() - BoardTop) / PitchTwips;
+    if (twips.x() < BoardLeft || twips.y() < BoardTop || column >= BoardLines || row >= BoardLines)
+        return -1;
+    return row * BoardLines + column;
 }
 
 void BoardCells::setCellName(int n, const QString& name)

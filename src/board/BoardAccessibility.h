@@ -14,6 +14,7 @@
 // (`frmQRVmain::tellScreenReader`), after every operation on the board.
 
 #include "PlayGrids.h"
+#include "Twips.h"
 
 #include <QString>
 #include <QWidget>
@@ -24,18 +25,26 @@ namespace quorvane {
 
 // The board's cells for a screen reader: an invisible widget over the board,
 // passing the pointer through, whose accessible object is the table of
-// cells. It paints nothing.
+// cells. It paints nothing. It lies over the board at the window's scale
+// (`scale`, the window's own, which outlives it).
 class BoardCells final : public QWidget {
     Q_OBJECT
 
   public:
-    explicit BoardCells(QWidget* parent);
+    BoardCells(QWidget* parent, const TwipsScale& scale);
 
     const QString& cellName(int n) const { return names_[static_cast<std::size_t>(n)]; }
     // Names cell n; a new name is announced with a name-change event.
     void setCellName(int n, const QString& name);
 
+    // Cell n's square, less the border it shares with its right and lower
+    // neighbours, in this widget's pixels at the window's scale.
+    QRect cellRect(int n) const;
+    // The cell under a point of this widget, or -1.
+    int cellAt(QPoint at) const;
+
   private:
+    const TwipsScale& scale_;
     std::array<QString, BoardCellCount> names_;
 };
 

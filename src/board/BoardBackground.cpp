@@ -3,10 +3,11 @@
 
 #include "BoardGeometry.h"
 #include "Colours.h"
-#include "Twips.h"
 
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace quorvane {
 
@@ -16,24 +17,39 @@ const QColor BorderOrange(192, 64, 0);
 const QColor CellGrey(224, 224, 224);
 const QColor DarkBlue(0, 0, 128);
 
-// A filled rounded rectangle given in twips, its border drawn inside it.
-void roundedShape(QPainter& painter, int left, int top, int width, int height, const QColor& fill,
+// A filled rounded rectangle given in twips, its border (`borderPixels` wide
+// at the starting size) drawn inside it.
+void roundedShape(QPainter& painter, const TwipsScale& scale, const QRect& twips, const QColor& fill,
                   const QColor& border, int borderPixels)
 {
-    const QRectF outer(twipsToPixels(left, top, width, height));
-    const qreal inset = borderPixels / 2.0;
-    painter.setPen(QPen(border, borderPixels));
+    const QRectF outer(scale.rect(twips));
+    const qreal width = borderPixels * scale.factor;
+    const qreal inset = width / 2.0;
+    painter.setPen(QPen(border, width));
     painter.setBrush(fill);
-    painter.drawRoundedRect(outer.adjusted(inset, inset, -inset, -inset), 10, 10);
+    const qreal radius = 10 * scale.factor;
+    painter.drawRoundedRect(outer.adjusted(inset, inset, -inset, -inset), radius, radius);
+}
+
+// A square outline whose border, `line` pixels wide (three at the starting
+// size), lies inside it; drawn
+// as four filled strips, so that it stays sharp at any scale.
+void outline(QPainter& painter, const QRect& square, const QColor& colour, int line)
+{
+    painter.fillRect(QRect(square.left(), square.top(), square.width(), line), colour);
+    painter.fillRect(QRect(square.left(), square.bottom() - line + 1, square.width(), line), colour);
+    painter.fillRect(QRect(square.left(), square.top(), line, square.height()), colour);
+    painter.fillRect(QRect(square.right() - line + 1, square.top(), line, square.height()), colour);
 }
 
 } // namespace
 
-BoardBackground::BoardBackground(const std::array<CellShape, BoardCellCount>& cells, const QPixmap& image1,
-                                 QWidget* parent)
-    : QWidget(parent), cells_(cells), image1_(image1)
+BoardBackground::BoardBackground(const std::array<CellShape, BoardCellCount>& cells, const QIcon& image1,
+                                 const TwipsScale& scale, QWidget* parent)
+    : QWidget(parent), cells_(cells), image1_(image1), scale_(scale)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(StartingSize);
 }
 
 void BoardBackground::paintEvent(QPaintEvent* event)
@@ -43,32 +59,38 @@ void BoardBackground::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::Antialiasing);
 
     // Shape1 behind Shape2: the board's shadow, then the teal board.
-    roundedShape(painter, 510, 645, 5580, 5700, Qt::black, Qt::black, 5);
-    roundedShape(painter, 150, 405, 5775, 5775, Teal, BorderOrange, 5);
+    roundedShape(painter, scale_, {510, 645, 5580, 5700}, Qt::black, Qt::black, 5);
+    roundedShape(painter, scale_, {150, 405, 5775, 5775}, Teal, BorderOrange, 5);
 
-    // Shape3: the cells lie above the board; neighbours share a border line.
+    // Shape3: the cells lie above the board. A cell's border is one pixel at
+    // the starting size and as many whole pixels as the scale rounds to;
+    // neighbours overlap by 15 twips and share their border line.
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
-    painter.setBrush(CellGrey);
+    const QColor borderColour = palette().color(QPalette::WindowText);
+    const int line = scale_.lineWidth();
     for (int n = 0; n < BoardCellCount; ++n) {
         if (!cells_[static_cast<std::size_t>(n)].Visible)
             continue;
-        const QRect cell = twipsToPixels(cellLeft(n), cellTop(n), CellTwips, CellTwips);
-        painter.drawRect(cell.adjusted(0, 0, -1, -1));
+        const QRect cell = scale_.rect(cellLeft(n), cellTop(n), CellTwips, CellTwips);
+        painter.fillRect(cell, borderColour);
+        painter.fillRect(cell.adjusted(line, line, -line, -line), CellGrey);
     }
 
     // Shape4 behind Shape5: the status strip's shadow, then the strip.
     painter.setRenderHint(QPainter::Antialiasing);
-    roundedShape(painter, 360, 6645, 11175, 735, Qt::black, Qt::black, 5);
-    roundedShape(painter, 240, 6525, 11175, 735, Teal, BorderOrange, 5);
+    roundedShape(painter, scale_, {360, 6645, 11175, 735}, Qt::black, Qt::black, 5);
+    roundedShape(painter, scale_, {240, 6525, 11175, 735}, Teal, BorderOrange, 5);
 
-    // Image1 and its frame Shape6 above the strip.
+    // Image1 and its frame Shape6 above the strip. The picture is taken from
+    // the largest render that the window's size and the screen need, so it
+    // stays sharp when the window grows.
     painter.setRenderHint(QPainter::Antialiasing, false);
-    if (!image1_.isNull())
-        painter.drawPixmap(twipsToPixels(5700, 6660, 480, 480), image1_);
-    painter.setPen(QPen(DarkBlue, 3));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(twipsToPixels(5670, 6630, 540, 540)).adjusted(1.5, 1.5, -1.5, -1.5));
+    if (!image1_.isNull()) {
+        const QRect picture = scale_.rect(5700, 6660, 480, 480);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(picture, image1_.pixmap(picture.size(), devicePixelRatioF()));
+    }
+    outline(painter, scale_.rect(5670, 6630, 540, 540), DarkBlue, std::max(1, scale_.length(45)));
 }
 
 } // namespace quorvane

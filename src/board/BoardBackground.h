@@ -2,8 +2,9 @@
 #pragma once
 
 #include "PlayGrids.h"
+#include "Twips.h"
 
-#include <QPixmap>
+#include <QIcon>
 #include <QWidget>
 
 #include <array>
@@ -18,20 +19,31 @@ struct CellShape {
 
 // The main window's client area: paints the rounded board and status strip
 // with their drop shadows, the visible cells and the framed picture, in the
-// window's drawing order. Everything it paints comes from the main window's
-// state; it keeps none of its own.
+// window's drawing order, at the window's scale, and the window's background
+// in the margins round them. Everything it paints comes from the main
+// window's state; it keeps none of its own.
 class BoardBackground final : public QWidget {
     Q_OBJECT
 
 public:
-    BoardBackground(const std::array<CellShape, BoardCellCount>& cells, const QPixmap& image1, QWidget* parent);
+    // The client area below the menu bar at the starting size. The status
+    // strip's shadow reaches 7,380 twips down, so the whole 11,700 by 7,470
+    // twips of the window are given to the client area and the title bar and
+    // menu come on top of it.
+    static constexpr QSize StartingSize{780, 498};
+
+    BoardBackground(const std::array<CellShape, BoardCellCount>& cells, const QIcon& image1,
+                    const TwipsScale& scale, QWidget* parent);
+
+    QSize sizeHint() const override { return StartingSize; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     const std::array<CellShape, BoardCellCount>& cells_;
-    const QPixmap& image1_;
+    const QIcon& image1_;
+    const TwipsScale& scale_;
 };
 
 } // namespace quorvane

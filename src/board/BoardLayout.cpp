@@ -3,7 +3,7 @@
 // list with its tiles and shadows, all drawn from the play model.
 #include "frmQRVmain.h"
 
-#include "Twips.h"
+#include "ScaledWidgets.h"
 #include "WordTile.h"
 
 #include <QLabel>
@@ -23,7 +23,7 @@ void frmQRVmain::LayoutWordList()
     for (int t = 0; t < count; ++t) {
         const int length = board_.tile(t).length();
         QLabel* shadow = lblWordShadow[static_cast<std::size_t>(t)];
-        shadow->resize(twipsToPixels(PitchTwips * length - 25), shadow->height());
+        placeInTwips(shadow, QRect(homeLeft(t) + 20, homeTop(t), PitchTwips * length - 25, 255), scale_);
         shadow->setText(QStringLiteral(" ") + QString::fromStdString(board_.tile(t).word));
         renderTile(t);
     }
@@ -40,6 +40,7 @@ void frmQRVmain::CreateWordShadows()
         auto* shadow = new QLabel(background_);
         shadow->setObjectName(QStringLiteral("lblWordShadow%1").arg(i));
         shadow->setFont(model->font());
+        scaleFontLike(shadow, model);
         shadow->setPalette(model->palette());
         shadow->setAutoFillBackground(true);
         shadow->setEnabled(false);
@@ -48,7 +49,7 @@ void frmQRVmain::CreateWordShadows()
     }
     for (int i = 0; i < MaxPuzzleWords; ++i) {
         QLabel* shadow = lblWordShadow[static_cast<std::size_t>(i)];
-        shadow->setGeometry(twipsToPixels(homeLeft(i) + 20, homeTop(i), 1775, 255));
+        placeInTwips(shadow, QRect(homeLeft(i) + 20, homeTop(i), 1775, 255), scale_);
         shadow->lower(); // behind the tiles
     }
 }

@@ -5,7 +5,6 @@
 
 #include "NumberFormat.h"
 #include "TextFit.h"
-#include "Twips.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -90,19 +89,28 @@ void frmQRVmain::fitBoardTexts()
     fitText(lblWithHint);
 
     // A word's shadow is as wide as its tile, 300 twips a letter, and shows
-    // a blank and the word.
+    // a blank and the word. At a scale that is not whole its width in pixels
+    // depends on where it lies; the narrowest of the list's columns counts.
+    const auto narrowest = [this](int twips) {
+        int pixels = scale_.length(twips);
+        for (const int column : {0, ListRows, 2 * ListRows})
+            pixels = std::min(pixels, scale_.x(homeLeft(column) + 20 + twips) - scale_.x(homeLeft(column) + 20));
+        return pixels;
+    };
     std::vector<std::unique_ptr<QLabel>> shadows;
     std::vector<TextsOf> shadowTexts;
     for (int letters = 4; letters <= 6; ++letters) {
         auto shadow = std::make_unique<QLabel>();
         shadow->setFont(lblWordShadow[0]->font());
-        shadow->resize(twipsToPixels(300 * letters - 25), twipsToPixels(255));
+        shadow->resize(narrowest(300 * letters - 25), scale_.length(255));
         shadowTexts.push_back({shadow.get(), capitals(letters, QStringLiteral(" "))});
         shadows.push_back(std::move(shadow));
     }
     fitTexts(shadowTexts);
-    for (int i = 0; i < 2; ++i)
-        lblWordShadow[static_cast<std::size_t>(i)]->setFont(shadows.front()->font());
+    for (QLabel* shadow : lblWordShadow) {
+        if (shadow)
+            shadow->setFont(shadows.front()->font());
+    }
 }
 
 void frmQRVmain::fitClockText()

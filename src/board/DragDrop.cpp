@@ -10,7 +10,6 @@
 // these handlers only turn events into its operations and draw the result.
 #include "frmQRVmain.h"
 
-#include "Twips.h"
 #include "WordTile.h"
 
 #include <QApplication>
@@ -122,8 +121,12 @@ bool frmQRVmain::eventFilter(QObject* watched, QEvent* event)
         pointerPressed();
     if (watched == background_) {
         if (event->type() == QEvent::MouseMove) {
-            Form_MouseMove(pointerToTwips(static_cast<QMouseEvent*>(event)->position()));
+            Form_MouseMove(scale_.pointerToTwips(static_cast<QMouseEvent*>(event)->position()));
             return true;
+        }
+        if (event->type() == QEvent::Resize) {
+            rescale();
+            return false;
         }
         if (event->type() == QEvent::MouseButtonRelease) {
             Form_MouseUp();

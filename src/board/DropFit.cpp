@@ -45,7 +45,7 @@ void frmQRVmain::success()
     // The board stays frozen (the model refuses play, the tiles are disabled)
     // until a new puzzle.
     const ModalScope modal(*this);
-    solution_->showModally();
+    showSolution();
 }
 
 frmQRVmain::ModalScope::ModalScope(frmQRVmain& window) : window_(window)

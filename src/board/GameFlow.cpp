@@ -48,7 +48,7 @@ bool frmQRVmain::Form_Load(frmSplash* splash)
     generatePuzzle();
     PlayGeneratedPuzzle();
     if (splash_)
-        Image1 = splash_->splashPicture();
+        Image1 = splash_->splashIcon();
     if (splash_)
         splash_->close();
     startClock();
@@ -169,7 +169,7 @@ void frmQRVmain::surrender()
 {
     Timer1.stop();
     const ModalScope modal(*this);
-    solution_->showModally();
+    showSolution();
 }
 
 void frmQRVmain::mnuFileQuit_Click()

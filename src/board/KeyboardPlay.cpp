@@ -62,7 +62,7 @@ std::optional<BoardKey> boardKey(int key)
 
 void frmQRVmain::setUpKeyboardAndReader()
 {
-    boardCells_ = new BoardCells(background_);
+    boardCells_ = new BoardCells(background_, scale_);
     boardCells_->lower();
     focusMark_ = new FocusMark(this);
     // The status values are named by their frames' captions. Named, a label

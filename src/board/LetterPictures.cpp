@@ -4,45 +4,54 @@
 #include <QFont>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorvane {
 
-const QPixmap& LetterPictures::picture(char letter, bool green, qreal devicePixelRatio)
+const QPixmap& LetterPictures::picture(char letter, bool green, QSize size, double factor, qreal devicePixelRatio)
 {
-    const int physical = static_cast<int>(std::lround(Size * devicePixelRatio));
-    const auto key = std::make_tuple(letter, green, physical);
+    // A new scale makes new pictures; those of the old one are not wanted
+    // again until the window comes back to it.
+    if (factor != factor_ || devicePixelRatio != devicePixelRatio_) {
+        cache_.clear();
+        factor_ = factor;
+        devicePixelRatio_ = devicePixelRatio;
+    }
+    const auto key = std::make_tuple(letter, green, size.width(), size.height());
     auto found = cache_.find(key);
     if (found == cache_.end())
-        found = cache_.emplace(key, draw(letter, green, devicePixelRatio)).first;
+        found = cache_.emplace(key, draw(letter, green, size, factor, devicePixelRatio)).first;
     return found->second;
 }
 
-QPixmap LetterPictures::draw(char letter, bool green, qreal devicePixelRatio)
+QPixmap LetterPictures::draw(char letter, bool green, QSize size, double factor, qreal devicePixelRatio)
 {
-    const int physical = static_cast<int>(std::lround(Size * devicePixelRatio));
-    QPixmap pixmap(physical, physical);
+    QPixmap pixmap(static_cast<int>(std::lround(size.width() * devicePixelRatio)),
+                   static_cast<int>(std::lround(size.height() * devicePixelRatio)));
     pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(green ? Green : Orange);
 
     QPainter painter(&pixmap);
-    // The frame is one device-independent pixel wide, drawn inside the square.
+    // The frame is drawn inside the square: one device-independent pixel at
+    // the starting size, as many whole pixels as the scale rounds to.
+    const int line = std::max(1, static_cast<int>(std::lround(factor)));
+    const int w = size.width(), h = size.height();
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
-    const QRectF square(0, 0, Size, Size);
-    painter.drawRect(QRectF(0, 0, Size, 1));
-    painter.drawRect(QRectF(0, Size - 1, Size, 1));
-    painter.drawRect(QRectF(0, 0, 1, Size));
-    painter.drawRect(QRectF(Size - 1, 0, 1, Size));
+    painter.drawRect(QRectF(0, 0, w, line));
+    painter.drawRect(QRectF(0, h - line, w, line));
+    painter.drawRect(QRectF(0, 0, line, h));
+    painter.drawRect(QRectF(w - line, 0, line, h));
 
     if (letter >= 'A' && letter <= 'Z') {
         QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(14);
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(14 * factor))));
         font.setBold(true);
         painter.setFont(font);
         painter.setPen(Qt::black);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.drawText(square, Qt::AlignCenter, QString(QLatin1Char(letter)));
+        painter.drawText(QRectF(0, 0, w, h), Qt::AlignCenter, QString(QLatin1Char(letter)));
     }
     return pixmap;
 }

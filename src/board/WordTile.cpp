@@ -2,15 +2,16 @@
 #include "WordTile.h"
 
 #include "LetterPictures.h"
-#include "Twips.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace quorvane {
 
-WordTile::WordTile(int index, LetterPictures& pictures, QWidget* parent)
-    : QWidget(parent), index_(index), pictures_(pictures)
+WordTile::WordTile(int index, LetterPictures& pictures, const TwipsScale& scale, QWidget* parent)
+    : QWidget(parent), index_(index), pictures_(pictures), scale_(scale)
 {
     setObjectName(QStringLiteral("fraWord%1").arg(index));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -20,15 +21,23 @@ void WordTile::Move(int left, int top)
 {
     left_ = left;
     top_ = top;
-    move(twipsToPixels(left), twipsToPixels(top));
+    applyScale();
 }
 
 void WordTile::Resize(int width, int height)
 {
     width_ = width;
     height_ = height;
-    resize(twipsToPixels(width), twipsToPixels(height));
+    applyScale();
     update();
+}
+
+void WordTile::applyScale()
+{
+    // The edges are placed, not the size: at a scale that is not whole, the
+    // tile may be a pixel wider in one place than in another, exactly as
+    // the cells it covers.
+    setGeometry(scale_.rect(left_, top_, width_, height_));
 }
 
 void WordTile::setLetterPicture(int k, char letter, bool green)
@@ -51,15 +60,21 @@ void WordTile::setLetterPlace(int k, int left, int top)
 
 void WordTile::paintEvent(QPaintEvent*)
 {
-    // Pictures that lie beyond the tile's edge (those past the word's last
-    // letter) are clipped away, as the frame hides them.
+    // Pictures past the word's last letter lie beyond the tile's edge, or
+    // within the last 15 twips where the last letter's frame lies; the frame
+    // hides them. Each picture covers exactly the pixels a board cell in its
+    // place covers, so a placed tile hides its cells.
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
+    const QPoint corner = scale_.point(left_, top_);
+    constexpr int overlap = CellTwips - PitchTwips;
     for (const LetterImage& image : imgLetter) {
-        const QPoint at(twipsToPixels(image.Left), twipsToPixels(image.Top));
-        if (at.x() >= width() || at.y() >= height())
+        if (image.Left >= width_ - overlap || image.Top >= height_ - overlap)
             continue;
-        painter.drawPixmap(at, pictures_.picture(image.letter, image.green, ratio));
+        const QRect square =
+            scale_.rect(left_ + image.Left, top_ + image.Top, CellTwips, CellTwips).translated(-corner);
+        painter.drawPixmap(square.topLeft(),
+                           pictures_.picture(image.letter, image.green, square.size(), scale_.factor, ratio));
     }
 }
 
@@ -73,7 +88,11 @@ void WordTile::mousePressEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
-    Q_EMIT pressed(index_, event->button(), pointerToTwips(event->position()));
+    // Where in the tile, twips: a press on its last pixel may round to just
+    // past its edge at some scales, and is still a press on the tile.
+    const QPoint at = scale_.distanceToTwips(event->position());
+    Q_EMIT pressed(index_, event->button(),
+                   QPoint(std::clamp(at.x(), 0, width_ - 1), std::clamp(at.y(), 0, height_ - 1)));
     event->accept();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "BoardGeometry.h"
+#include "Twips.h"
 
 #include <QPoint>
 #include <QWidget>
@@ -14,8 +15,9 @@ class LetterPictures;
 
 // One word tile of the word list (`fraWord(i)`): a borderless frame holding
 // six letter pictures. Its place and size are kept in twips, the unit of the
-// board's layout, and turned into pixels only here. A tile's orientation is
-// carried by its size alone: it is vertical exactly when its width is 315.
+// board's layout, and turned into pixels only here, at the window's scale. A
+// tile's orientation is carried by its size alone: it is vertical exactly
+// when its width is 315.
 class WordTile final : public QWidget {
     Q_OBJECT
 
@@ -28,7 +30,8 @@ public:
         int Top = 0;
     };
 
-    WordTile(int index, LetterPictures& pictures, QWidget* parent);
+    // `scale` is the window's, read whenever the tile is placed or painted.
+    WordTile(int index, LetterPictures& pictures, const TwipsScale& scale, QWidget* parent);
 
     int index() const { return index_; }
     int Left() const { return left_; }
@@ -41,6 +44,8 @@ public:
     void Move(int left, int top);
     // Resizes the tile; twips.
     void Resize(int width, int height);
+    // Places the tile again after the window's scale has changed.
+    void applyScale();
 
     // The 1-based index of the tile's word in PuzzleWords.
     int Tag = 0;
@@ -57,7 +62,8 @@ public:
     void setKeyFocus(bool focused) { keyFocus_ = focused; }
 
 Q_SIGNALS:
-    // A press of any button; `inTile` is the pointer inside the tile, twips.
+    // A press of any button; `inTile` is the pointer inside the tile, twips,
+    // always a point of the tile.
     void pressed(int index, Qt::MouseButton button, QPoint inTile);
     void doubleClicked(int index);
 
@@ -67,10 +73,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void updateGeometryFromTwips();
-
     int index_;
     LetterPictures& pictures_;
+    const TwipsScale& scale_;
     int left_ = 0;
     int top_ = 0;
     int width_ = 0;

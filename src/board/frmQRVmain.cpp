@@ -4,7 +4,7 @@
 #include "BoardAccessibility.h"
 #include "Colours.h"
 #include "Pictures.h"
-#include "Twips.h"
+#include "ScaledWidgets.h"
 #include "WordTile.h"
 #include "frmHelp.h"
 #include "frmSolution.h"
@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLayout>
 #include <QMenuBar>
 
 namespace quorvane {
@@ -22,12 +21,6 @@ namespace quorvane {
 namespace {
 
 const QColor ShadowBlue(192, 192, 255);
-
-// The client area below the menu bar. The status strip's shadow reaches 7,380
-// twips down, so the whole 11,700 by 7,470 twips of the window are given to
-// the client area and the title bar and menu come on top of it.
-constexpr int ClientWidth = 11700;
-constexpr int ClientHeight = 7470;
 
 void paintBackground(QWidget* widget, const QColor& colour)
 {
@@ -37,13 +30,15 @@ void paintBackground(QWidget* widget, const QColor& colour)
     widget->setAutoFillBackground(true);
 }
 
-// A value label: centred text in the highlight-text colour on teal.
-QLabel* valueLabel(QWidget* parent, const char* name, int left, int top, int width, int height)
+// A value label: centred text in the highlight-text colour on teal. Its
+// place is given in twips of its parent, as the layout gives it.
+QLabel* valueLabel(QWidget* parent, const char* name, const QRect& twips, const TwipsScale& scale)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setAlignment(Qt::AlignCenter);
-    label->setGeometry(twipsToPixels(left, top, width, height));
+    placeInTwips(label, twips.translated(twipsPlace(parent).topLeft()), scale);
+    scaleFontWithLayout(label);
     paintBackground(label, Teal);
     QPalette colours = label->palette();
     colours.setColor(QPalette::WindowText, colours.color(QPalette::HighlightedText));
@@ -63,10 +58,11 @@ void leaveMenuBar(QMenuBar& bar)
     bar.setActiveAction(nullptr);
 }
 
-QGroupBox* statusFrame(QWidget* parent, const QString& caption, int left, int width)
+QGroupBox* statusFrame(QWidget* parent, const QString& caption, int left, int width, const TwipsScale& scale)
 {
     auto* frame = new QGroupBox(caption, parent);
-    frame->setGeometry(twipsToPixels(left, 6600, width, 495));
+    placeInTwips(frame, QRect(left, 6600, width, 495), scale);
+    scaleFontWithLayout(frame);
     paintBackground(frame, Teal);
     return frame;
 }
@@ -81,18 +77,20 @@ frmQRVmain::frmQRVmain(GameModel& model, GameServices& services) : model_(model)
     setObjectName(QStringLiteral("frmQRVmain"));
     setWindowTitle(QStringLiteral("Quorvane"));
     setWindowIcon(programIcon());
-    background_ = new BoardBackground(Shape3, Image1, this);
-    background_->setFixedSize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
+    background_ = new BoardBackground(Shape3, Image1, scale_, this);
     setCentralWidget(background_);
     background_->setMouseTracking(true);
     background_->installEventFilter(this);
     qApp->installEventFilter(this);
     createMenus();
+    createZoomMenu();
     createStatusStrip();
     createTiles();
     fitBoardTexts();
     setUpKeyboardAndReader();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The starting size is also the least: the layout keeps the client area
+    // at least that large, and a larger one draws everything larger.
+    resize(sizeHint());
     move(twipsToPixels(90), twipsToPixels(630));
 
     solution_ = new frmSolution(this, services_.locale);
@@ -131,26 +129,28 @@ void frmQRVmain::createMenus()
     mnuExport = file->addAction(QStringLiteral("&Export..."), this, command(&frmQRVmain::mnuExport_Click));
     QMenuBar* bar = menuBar();
     mnuHint = bar->addAction(QStringLiteral("Hin&t"), this, command(&frmQRVmain::mnuHint_Click));
-    mnuSurrender = bar->addAction(QStringLiteral("&Surrender"), this, command(&frmQRVmain::mnuSurrender_Click));
-    mnuCopyright = bar->addAction(QStringLiteral("&Copyright"), this, command(&frmQRVmain::mnuCopyright_Click));
+    mnuSurrender =
+        bar->addAction(QStringLiteral("&Surrender"), this, command(&frmQRVmain::mnuSurrender_Click));
+    mnuCopyright =
+        bar->addAction(QStringLiteral("&Copyright"), this, command(&frmQRVmain::mnuCopyright_Click));
     mnuHelp = bar->addAction(QStringLiteral("&Help"), this, command(&frmQRVmain::mnuHelp_Click));
 }
 
 void frmQRVmain::createStatusStrip()
 {
-    QGroupBox* frame1 = statusFrame(background_, QStringLiteral("Elapsed time"), 560, 1215);
-    lblTime = valueLabel(frame1, "lblTime", 240, 220, 735, 200);
-    QGroupBox* frame2 = statusFrame(background_, QStringLiteral("Number of Words"), 2060, 1575);
-    lblNumberOfPuzzleWords = valueLabel(frame2, "lblNumberOfPuzzleWords", 360, 225, 855, 195);
-    QGroupBox* frame3 = statusFrame(background_, QStringLiteral("Words placed"), 3920, 1335);
-    lblWordsPlaced = valueLabel(frame3, "lblWordsPlaced", 360, 225, 615, 195);
-    QGroupBox* frame4 = statusFrame(background_, QStringLiteral("Puzzle number"), 6600, 1575);
-    lblPuzzleNumber = valueLabel(frame4, "lblPuzzleNumber", 120, 225, 1335, 195);
+    QGroupBox* frame1 = statusFrame(background_, QStringLiteral("Elapsed time"), 560, 1215, scale_);
+    lblTime = valueLabel(frame1, "lblTime", {240, 220, 735, 200}, scale_);
+    QGroupBox* frame2 = statusFrame(background_, QStringLiteral("Number of Words"), 2060, 1575, scale_);
+    lblNumberOfPuzzleWords = valueLabel(frame2, "lblNumberOfPuzzleWords", {360, 225, 855, 195}, scale_);
+    QGroupBox* frame3 = statusFrame(background_, QStringLiteral("Words placed"), 3920, 1335, scale_);
+    lblWordsPlaced = valueLabel(frame3, "lblWordsPlaced", {360, 225, 615, 195}, scale_);
+    QGroupBox* frame4 = statusFrame(background_, QStringLiteral("Puzzle number"), 6600, 1575, scale_);
+    lblPuzzleNumber = valueLabel(frame4, "lblPuzzleNumber", {120, 225, 1335, 195}, scale_);
     lblPuzzleNumber->setTextInteractionFlags(Qt::TextSelectableByMouse); // to copy and share
 
-    lblFirstLine = valueLabel(background_, "lblFirstLine", 8640, 6645, 2415, 255);
+    lblFirstLine = valueLabel(background_, "lblFirstLine", {8640, 6645, 2415, 255}, scale_);
     lblFirstLine->setText(QStringLiteral("Drag and drop words with mouse"));
-    lblSecondLine = valueLabel(background_, "lblSecondLine", 8640, 6900, 2415, 255);
+    lblSecondLine = valueLabel(background_, "lblSecondLine", {8640, 6900, 2415, 255}, scale_);
     lblSecondLine->setText(QStringLiteral("Right click  to change orientation"));
 
     lblSuccess = new QLabel(QStringLiteral("S U C C E S S !"), background_);
@@ -159,11 +159,13 @@ void frmQRVmain::createStatusStrip()
     banner.setPointSize(18);
     banner.setBold(true);
     lblSuccess->setFont(banner);
-    lblSuccess->setGeometry(twipsToPixels(1635, 0, 2580, 375));
+    scaleFontWithLayout(lblSuccess);
+    placeInTwips(lblSuccess, QRect(1635, 0, 2580, 375), scale_);
     lblSuccess->hide();
     lblWithHint = new QLabel(QStringLiteral("(with hint)"), background_);
     lblWithHint->setObjectName(QStringLiteral("lblWithHint"));
-    lblWithHint->setGeometry(twipsToPixels(4320, 120, 735, 255));
+    scaleFontWithLayout(lblWithHint);
+    placeInTwips(lblWithHint, QRect(4320, 120, 735, 255), scale_);
     lblWithHint->hide();
 }
 
@@ -177,16 +179,18 @@ void frmQRVmain::createTiles()
         auto* shadow = new QLabel(background_);
         shadow->setObjectName(QStringLiteral("lblWordShadow%1").arg(i));
         shadow->setFont(shadowFont);
+        scaleFontWithLayout(shadow);
         shadow->setEnabled(false);
         paintBackground(shadow, ShadowBlue);
         QPalette colours = shadow->palette();
-        colours.setColor(QPalette::Disabled, QPalette::WindowText, colours.color(QPalette::Active, QPalette::WindowText));
+        colours.setColor(QPalette::Disabled, QPalette::WindowText,
+                         colours.color(QPalette::Active, QPalette::WindowText));
         shadow->setPalette(colours);
         shadow->hide();
         lblWordShadow[static_cast<std::size_t>(i)] = shadow;
     }
     for (int i = 0; i < MaxPuzzleWords; ++i) {
-        auto* tile = new WordTile(i, pictures_, background_);
+        auto* tile = new WordTile(i, pictures_, scale_, background_);
         tile->Resize(tileLength(6), CellTwips);
         for (int k = 0; k < 6; ++k)
             tile->setLetterPlace(k, PitchTwips * k, 0);

@@ -8,6 +8,7 @@
 #include "KeyboardHand.h"
 #include "LetterPictures.h"
 #include "SoundCues.h"
+#include "Twips.h"
 #include "frmHelp.h"
 #include "frmSplash.h"
 
@@ -43,11 +44,12 @@ class frmSplash;
 // what belongs to one gesture of the pointer (`Dragging`, `DragTile`, the
 // offsets and the grab) and the flow of a game (the puzzle number, the
 // clock). Positions are twips throughout and become pixels only inside the
-// widgets.
+// widgets, at the window's scale: the window can be enlarged, and its client
+// area is then drawn larger by a uniform factor, centred (Zoom.cpp).
 class frmQRVmain final : public QMainWindow {
     Q_OBJECT
 
-public:
+  public:
     frmQRVmain(GameModel& model, GameServices& services);
     ~frmQRVmain() override;
 
@@ -97,6 +99,15 @@ public:
     // The hint command.
     void mnuHint_Click();
 
+    // Zoom: the window's size in steps of its starting size, as far as the
+    // screen allows; Ctrl+0 goes back to the starting size.
+    static constexpr std::array<int, 7> ZoomSteps{100, 125, 150, 175, 200, 250, 300};
+    void zoomIn();
+    void zoomOut();
+    void zoomToStartingSize();
+    // The scale at which the client area is drawn now.
+    const TwipsScale& scale() const { return scale_; }
+
     // Board layout.
     void LayoutBoard();
     void LayoutWordList();
@@ -127,7 +138,7 @@ public:
     QLabel* lblSecondLine = nullptr;
     QLabel* lblSuccess = nullptr;
     QLabel* lblWithHint = nullptr;
-    QPixmap Image1;
+    QIcon Image1;
     QTimer Timer1;
     QAction* mnuNewRandom = nullptr;
     QAction* mnuNewSelect = nullptr;
@@ -139,6 +150,9 @@ public:
     QAction* mnuHelp = nullptr;
     QAction* mnuPrint = nullptr;
     QAction* mnuExport = nullptr;
+    QAction* mnuZoomIn = nullptr;
+    QAction* mnuZoomOut = nullptr;
+    QAction* mnuZoomReset = nullptr;
 
     frmSolution& solutionWindow() { return *solution_; }
     frmHelp* helpWindow() const { return help_; }
@@ -150,12 +164,13 @@ public:
     // asks nothing; once handled, a close is the player's again.
     void sessionCommitRequested();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void createMenus();
+    void createZoomMenu();
     void createStatusStrip();
     void createTiles();
     // Fits the font of each text of fixed size to its control, and the
@@ -190,18 +205,28 @@ private:
     void tellScreenReader();
     void tellTiles();
     void tellTile(int t);
+    // The client area's size has changed: a new scale, and every control,
+    // tile and font laid out again from its twips.
+    void rescale();
+    // Resizes the window so that its client area is `percent` of the
+    // starting size; false, and nothing done, when it would not fit the
+    // screen.
+    bool zoomTo(int percent);
+    // The solution window at this window's scale, over the word list and
+    // within the screen, then shown modally.
+    void showSolution();
 
     // A modal window opened from this window takes the pointer: while it is
     // up, the board holds no pointer grab, and a drag that is still going on
     // when it closes takes the pointer back and goes on under it.
     class ModalScope {
-    public:
+      public:
         explicit ModalScope(frmQRVmain& window);
         ~ModalScope();
         ModalScope(const ModalScope&) = delete;
         ModalScope& operator=(const ModalScope&) = delete;
 
-    private:
+      private:
         frmQRVmain& window_;
     };
     // The game's questions and notices, each in a ModalScope.
@@ -209,6 +234,7 @@ private:
     void inform(const QString& title, const QString& text);
 
     // --- State ---
+    TwipsScale scale_;
     std::int32_t PuzzleNumber = 0;
     bool Dragging = false;
     int DragTile = 0;

@@ -138,4 +138,17 @@ int fitText(QWidget* control, const QStringList& texts)
     return fitTexts({{control, texts}});
 }
 
+void resizeLayoutFont(QWidget* control, const QFont& font)
+{
+    const QVariant kept = control->property(LayoutFontProperty);
+    if (!kept.isValid())
+        return;
+    QFont layout = kept.value<QFont>();
+    if (font.pointSizeF() > 0)
+        layout.setPointSizeF(font.pointSizeF());
+    else
+        layout.setPixelSize(font.pixelSize());
+    control->setProperty(LayoutFontProperty, layout);
+}
+
 } // namespace quorvane

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
 #include <QStringList>
 
 #include <vector>
@@ -46,5 +47,11 @@ int fitTexts(const std::vector<TextsOf>& controls);
 
 // The same for one control.
 int fitText(QWidget* control, const QStringList& texts = {});
+
+// A window drawn larger gives its controls larger fonts: the layout font of
+// a control that has been fitted takes the size of `font`, keeping its own
+// family and style, and the next fit may give the control up to that size.
+// A control not yet fitted is left alone.
+void resizeLayoutFont(QWidget* control, const QFont& font);
 
 } // namespace quorvane

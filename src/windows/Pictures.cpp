@@ -23,9 +23,14 @@ QIcon programIcon()
     return iconFromRenders(QStringLiteral("quorvane"), {16, 32, 48, 64, 128, 256});
 }
 
+QIcon splashIcon()
+{
+    return iconFromRenders(QStringLiteral("splash"), {32, 48, 64, 96, 128, 192});
+}
+
 QPixmap renderSplashPicture(qreal devicePixelRatio)
 {
-    return iconFromRenders(QStringLiteral("splash"), {32, 48, 64}).pixmap(QSize(32, 32), devicePixelRatio);
+    return splashIcon().pixmap(QSize(32, 32), devicePixelRatio);
 }
 
 } // namespace quorvane

@@ -3,8 +3,8 @@
 
 #include "NumberFormat.h"
 #include "Pictures.h"
+#include "ScaledWidgets.h"
 #include "TextFit.h"
-#include "Twips.h"
 #include "WrappingButton.h"
 
 #include <QCloseEvent>
@@ -52,14 +52,16 @@ void frmSolution::createCells()
         label->setObjectName(QStringLiteral("Label1_%1").arg(n));
         label->setAlignment(Qt::AlignCenter);
         label->setFont(font);
+        scaleFontWithLayout(label);
         label->setAutoFillBackground(true);
-        label->setGeometry(twipsToPixels(300 * (n % 17), 300 * (n / 17), 300, 300));
+        placeInTwips(label, QRect(300 * (n % 17), 300 * (n / 17), 300, 300), scale_);
         Label1[static_cast<std::size_t>(n)] = label;
     }
     Line1 = new QFrame(this);
     Line1->setFrameShape(QFrame::HLine);
     Line1->setFrameShadow(QFrame::Plain);
-    Line1->setGeometry(0, twipsToPixels(5160), twipsToPixels(5160), 1);
+    // One pixel high at the starting size.
+    placeInTwips(Line1, QRect(0, 5160, 5160, TwipsPerPixel), scale_);
 }
 
 void frmSolution::createButtons()
@@ -68,7 +70,8 @@ void frmSolution::createButtons()
         auto* b = new WrappingButton(caption, this);
         b->setObjectName(QLatin1String(name));
         b->setAutoDefault(false);
-        b->setGeometry(twipsToPixels(left, 5220, width, 735));
+        scaleFontWithLayout(b);
+        placeInTwips(b, QRect(left, 5220, width, 735), scale_);
         return b;
     };
     cmdNewRandom = button(QStringLiteral("New random puzzle"), "cmdNewRandom", 120, 1455);
@@ -101,6 +104,17 @@ void frmSolution::fitTexts()
         font.setBold(BlinkBold);
         b->setFont(font);
     }
+}
+
+void frmSolution::setScale(double factor)
+{
+    if (factor == scale_.factor)
+        return;
+    scale_.factor = factor;
+    applyTwipsScale(this, scale_);
+    Line1->setLineWidth(scale_.lineWidth());
+    setFixedSize(scale_.length(ClientWidth), scale_.length(ClientHeight));
+    fitTexts();
 }
 
 void frmSolution::FillSolutionWindow(const CharGrid& GenGrid, std::int32_t PuzzleNumber)

@@ -3,6 +3,7 @@
 
 #include "GenerationGrid.h"
 #include "PlayGrids.h"
+#include "Twips.h"
 
 #include <QDialog>
 #include <QLocale>
@@ -34,6 +35,12 @@ public:
     // Starts the blinking and shows the window modally; returns when the
     // window has been closed.
     void showModally();
+
+    // Draws the window `factor` times its starting size: the cells, the
+    // line, the buttons and their fonts. The window opens at the main
+    // window's scale.
+    void setScale(double factor);
+    const TwipsScale& scale() const { return scale_; }
 
     // Closes the window if it is open and stops its blinking.
     void closeWindow();
@@ -68,6 +75,7 @@ private:
     void fitTexts();
 
     QLocale locale_;
+    TwipsScale scale_;
     bool closingByProgram_ = false;
 };
 

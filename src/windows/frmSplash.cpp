@@ -201,6 +201,11 @@ QPixmap frmSplash::splashPicture() const
     return Image1->pixmap();
 }
 
+QIcon frmSplash::splashIcon() const
+{
+    return quorvane::splashIcon();
+}
+
 void frmSplash::Timer1_Timer()
 {
     // Disabled first: a long start-up that waits in a message box or any

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
@@ -30,6 +31,9 @@ public:
 
     // The picture in Image1, also this window's icon.
     QPixmap splashPicture() const;
+    // The same picture in every render there is, for a copy that is shown
+    // larger than this window shows it.
+    QIcon splashIcon() const;
 
     // The timer's one tick: disables the timer, then loads the main window.
     void Timer1_Timer();

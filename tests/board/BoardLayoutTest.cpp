@@ -133,7 +133,10 @@ TEST_F(BoardLayout, AFullListUsesEveryTileInOrderOfLengthThenAlphabet)
         EXPECT_TRUE(previous.size() < word.size() || (previous.size() == word.size() && previous < word))
             << previous << " before " << word;
         previous = word;
-        EXPECT_EQ(window->lblWordShadow[static_cast<std::size_t>(t)]->width(), twipsToPixels(300 * static_cast<int>(word.size()) - 25));
+        // The shadow's edges lie where their twips put them.
+        const QLabel* shadow = window->lblWordShadow[static_cast<std::size_t>(t)];
+        const int right = homeLeft(t) + 20 + 300 * static_cast<int>(word.size()) - 25;
+        EXPECT_EQ(shadow->x() + shadow->width(), twipsToPixels(right));
     }
     const WordTile* last = window->fraWord[50];
     EXPECT_EQ(last->Left(), 9750);

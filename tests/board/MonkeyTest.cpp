@@ -3,15 +3,17 @@
 // moves and releases with any button, right clicks, double-clicks, the space
 // bar, the keys of play by keyboard, other keys, the hint, new puzzles,
 // surrender, quit and the close box, the menu commands, the keys and the close
-// box often in the middle of a drag or while the keyboard holds a tile), sent
-// as real input where the gesture is one of the pointer, the keyboard or the
+// box often in the middle of a drag or while the keyboard holds a tile, and
+// now and then a new window size, a maximised window or a zoom key), sent as
+// real input where the gesture is one of the pointer, the keyboard or the
 // window, with every question answered at random. After every gesture the
 // board must still agree with itself: the play model with its own layers and
-// count, every tile widget with the model, the placed words with the puzzle's
-// runs, the tiles in view, the pointer grab with the drag, the keyboard's hand
-// and focus mark with the model, and what a screen reader reads with the
-// model; and a tile put back with Escape must be as it was when it was picked
-// up.
+// count, every tile widget with the model at the window's scale, the placed
+// words with the puzzle's runs, the tiles in view, the pointer grab with the
+// drag, the keyboard's hand and focus mark with the model, and what a screen
+// reader reads with the model; and a tile put back with Escape must be as it
+// was when it was picked up. The screen is 1920 by 1080 pixels, so the zoom
+// has room.
 //
 // The monkey's choices come from the game's own RandomGenerator and a fixed
 // seed (QUORVANE_MONKEY_SEED and QUORVANE_MONKEY_STEPS override the seed and
@@ -72,9 +74,10 @@ enum class Gesture {
     NewNumber,
     Surrender,
     Quit,
-    Close
+    Close,
+    Resize
 };
-constexpr int GestureKinds = 19;
+constexpr int GestureKinds = 20;
 constexpr std::array<const char*, GestureKinds> GestureNames = {"press",
                                                                 "move",
                                                                 "release",
@@ -93,7 +96,8 @@ constexpr std::array<const char*, GestureKinds> GestureNames = {"press",
                                                                 "new puzzle by number",
                                                                 "surrender",
                                                                 "quit",
-                                                                "close box"};
+                                                                "close box",
+                                                                "resize"};
 
 // The offscreen platform cannot grab the pointer and says so at every
 // pick-up; the monkey picks up thousands of tiles.
@@ -273,7 +277,8 @@ class Monkey : public BoardFixture {
             {Gesture::OtherKey, 20},   {Gesture::Hint, 40},          {Gesture::NewRandom, 4},
             {Gesture::NewNumber, 2},   {Gesture::Surrender, 2},      {Gesture::Quit, 2},
             {Gesture::Close, 2},       {Gesture::NavigationKey, 30}, {Gesture::Letter, 10},
-            {Gesture::EnterKey, 20},   {Gesture::EscapeKey, 5},      {Gesture::DeleteKey, 5}};
+            {Gesture::EnterKey, 20},   {Gesture::EscapeKey, 5},      {Gesture::DeleteKey, 5},
+            {Gesture::Resize, 6}};
         // The keyboard holds a tile.
         static constexpr Weight Holding[] = {
             {Gesture::Press, 60},       {Gesture::Move, 20},      {Gesture::Release, 20},
@@ -281,14 +286,15 @@ class Monkey : public BoardFixture {
             {Gesture::Hint, 10},        {Gesture::NewRandom, 2},  {Gesture::Surrender, 1},
             {Gesture::Quit, 2},         {Gesture::Close, 2},      {Gesture::NavigationKey, 400},
             {Gesture::Letter, 20},      {Gesture::EnterKey, 120}, {Gesture::EscapeKey, 60},
-            {Gesture::DeleteKey, 20}};
+            {Gesture::DeleteKey, 20},   {Gesture::Resize, 2}};
         static constexpr Weight InDrag[] = {
             {Gesture::Press, 30},      {Gesture::Move, 520},         {Gesture::Release, 300},
             {Gesture::RightClick, 10}, {Gesture::DoubleClick, 20},   {Gesture::Space, 60},
             {Gesture::OtherKey, 10},   {Gesture::Hint, 20},          {Gesture::NewRandom, 2},
             {Gesture::NewNumber, 1},   {Gesture::Surrender, 1},      {Gesture::Quit, 3},
             {Gesture::Close, 3},       {Gesture::NavigationKey, 10}, {Gesture::Letter, 5},
-            {Gesture::EnterKey, 10},   {Gesture::EscapeKey, 10},     {Gesture::DeleteKey, 5}};
+            {Gesture::EnterKey, 10},   {Gesture::EscapeKey, 10},     {Gesture::DeleteKey, 5},
+            {Gesture::Resize, 4}};
         static constexpr Weight PlayingIdle[] = {{Gesture::Press, 920},      {Gesture::Move, 20},
                                                  {Gesture::Space, 20},       {Gesture::Hint, 30},
                                                  {Gesture::DoubleClick, 10}, {Gesture::KeyPlay, 40}};
@@ -408,7 +414,33 @@ class Monkey : public BoardFixture {
             boxes.answer({Answer::No});
             QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(handle());
             break;
+        case Gesture::Resize:
+            resize();
+            break;
         }
+    }
+
+    // A new size for the window: dragged to any size (sometimes smaller
+    // than the starting one, which keeps the starting size), maximised, or
+    // zoomed with a key, in the middle of a drag as well.
+    void resize()
+    {
+        const int r = below(100);
+        if (r < 30) {
+            static constexpr Qt::Key Keys[] = {Qt::Key_Plus, Qt::Key_Equal, Qt::Key_Minus, Qt::Key_0};
+            QTest::keyClick(handle(), Keys[below(4)], Qt::ControlModifier);
+        } else if (r < 40) {
+            window->showMaximized();
+        } else {
+            if (window->isMaximized())
+                window->showNormal();
+            const QSize client(between(600, 2000), between(400, 1300));
+            window->resize(client + (window->size() - board()->size()));
+        }
+        QCoreApplication::processEvents();
+        // The pointer stays where it was on the screen, which is now
+        // another place of the board.
+        pointer = clampToBoard(pointer);
     }
 
     // Chooses an item of the File menu.
@@ -481,11 +513,12 @@ class Monkey : public BoardFixture {
             aim.cell = starts[static_cast<std::size_t>(below(static_cast<int>(starts.size())))];
         }
         // Within reach (under half a cell) mostly, sometimes just beyond it.
-        const int spread = playing || percent(80) ? 9 : 14;
+        const TwipsScale& scale = window->scale();
+        const int spread = scale.length(playing || percent(80) ? 135 : 210);
         const int left = cellLeft(aim.cell) + window->dragOffset().x();
         const int top = cellTop(aim.cell) + window->dragOffset().y();
-        pointer = clampToBoard(QPoint(twipsToPixels(left) + between(-spread, spread),
-                                      twipsToPixels(top) + between(-spread, spread)));
+        pointer = clampToBoard(
+            QPoint(scale.x(left) + between(-spread, spread), scale.y(top) + between(-spread, spread)));
         QTest::mouseMove(handle(), onBoard(pointer));
     }
 
@@ -694,8 +727,24 @@ class Monkey : public BoardFixture {
                    std::to_string(model->generator.PuzzleWordCount) + " words";
         const CharGrid& grid = model->generator.GenGrid;
         std::ostringstream out;
+        // The client area is drawn at the scale that fits it, and every tile
+        // lies where that scale puts its twips.
+        const TwipsScale& scale = window->scale();
+        const QWidget* client = window->board();
+        if (scale != TwipsScale::fitting(QSize(780, 498), client->size())) {
+            out << "the board is " << client->width() << "x" << client->height() << " pixels but drawn at "
+                << scale.factor << " from (" << scale.origin.x() << ", " << scale.origin.y() << ")";
+            return out.str();
+        }
+        if (client->width() < 780 || client->height() < 498)
+            return "the client area is smaller than its starting size";
         for (int t = 0; t < MaxPuzzleWords; ++t) {
             const WordTile* w = window->fraWord[static_cast<std::size_t>(t)];
+            if (w->geometry() != scale.rect(w->Left(), w->Top(), w->Width(), w->Height())) {
+                out << "tile " << t << " lies at " << w->x() << ", " << w->y()
+                    << " pixels, away from its twips";
+                return out.str();
+            }
             if (t >= count) {
                 if (w->isVisible())
                     return "tile " + std::to_string(t) + " is shown beyond the puzzle's words";

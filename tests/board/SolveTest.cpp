@@ -1,107 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Whole puzzles solved as a player solves them: every tile dragged from the
-// word list onto its place in the generator's solution with real pointer
-// events, vertical words turned with the right button or the space bar.
-#include "BoardFixture.h"
-
-#include "Twips.h"
-#include "WordTile.h"
-
-#include <QLabel>
-#include <QPushButton>
-#include <QTest>
-
-#include <map>
-#include <string>
+// Whole puzzles solved as a player solves them, at the window's starting
+// size (ScaleTest.cpp solves them in larger windows).
+#include "PointerSolve.h"
 
 namespace quorvane::testing {
 namespace {
 
-struct Target {
-    int cell = 0;
-    bool horizontal = true;
-};
-
-bool isLetter(char c)
-{
-    return c != ' ' && c != '#';
-}
-
-// Where each word lies in the solution: the runs of letter cells.
-std::map<std::string, Target> solutionPlaces(const CharGrid& grid)
-{
-    std::map<std::string, Target> places;
-    for (int n = 0; n < 289; ++n) {
-        const int c = n % 17 + 1, r = n / 17 + 1;
-        for (const bool across : {true, false}) {
-            const int dc = across ? 1 : 0, dr = across ? 0 : 1;
-            if (!isLetter(grid(c, r)) || isLetter(grid(c - dc, r - dr)) || !isLetter(grid(c + dc, r + dr)))
-                continue;
-            std::string word;
-            for (int k = 0; isLetter(grid(c + k * dc, r + k * dr)); ++k)
-                word += grid(c + k * dc, r + k * dr);
-            places[word] = {n, across};
-        }
-    }
-    return places;
-}
-
-class Solve : public BoardFixture {
-protected:
-    QWindow* handle() { return window->windowHandle(); }
-    QPoint inWindow(const QWidget* widget, QPoint at) { return widget->mapTo(window.get(), at); }
-
-    // Drags tile t onto its target; `useSpace` turns it with the space bar
-    // during the drag instead of pressing with the right button.
-    void dragHome(int t, const Target& target, bool useSpace)
-    {
-        WordTile* tile = window->fraWord[static_cast<std::size_t>(t)];
-        const bool turn = !target.horizontal;
-        const Qt::MouseButton button = turn && !useSpace ? Qt::RightButton : Qt::LeftButton;
-        QTest::mousePress(handle(), button, {}, inWindow(tile, QPoint(7, 9)));
-        if (turn && useSpace)
-            QTest::keyClick(handle(), Qt::Key_Space);
-        const QPoint drop(twipsToPixels(cellLeft(target.cell) + window->dragOffset().x()),
-                          twipsToPixels(cellTop(target.cell) + window->dragOffset().y()));
-        QTest::mouseMove(handle(), inWindow(window->board(), QPoint(200, 200)));
-        QTest::mouseMove(handle(), inWindow(window->board(), drop));
-        QTest::mouseRelease(handle(), button, {}, inWindow(window->board(), drop));
-    }
-
-    void solve(bool withHint)
-    {
-        const int count = model->generator.PuzzleWordCount;
-        const auto places = solutionPlaces(model->generator.GenGrid);
-        ASSERT_EQ(static_cast<int>(places.size()), count);
-        bool solved = false;
-        for (int t = 0; t < count; ++t) {
-            WordTile* tile = window->fraWord[static_cast<std::size_t>(t)];
-            const std::string word = window->playBoard().tile(t).word;
-            const Target target = places.at(word);
-            if (t == count - 1) {
-                whenModal([&](QWidget* modal) {
-                    solved = modal == &window->solutionWindow();
-                    EXPECT_TRUE(window->lblSuccess->isVisible());
-                    EXPECT_EQ(window->lblWithHint->isVisible(), withHint);
-                    EXPECT_FALSE(window->Timer1.isActive());
-                    EXPECT_EQ(window->lblWordsPlaced->text(), QString::number(count));
-                    EXPECT_TRUE(window->solutionWindow().Timer1.isActive());
-                    window->solutionWindow().cmdNewRandom->click();
-                });
-            }
-            dragHome(t, target, t % 2 == 0);
-            if (t == count - 1)
-                break;
-            ASSERT_EQ(window->playBoard().wordsPlaced(), t + 1) << word;
-            ASSERT_EQ(tile->Left(), cellLeft(target.cell)) << word;
-            ASSERT_EQ(tile->Top(), cellTop(target.cell)) << word;
-            ASSERT_EQ(tile->isHorizontal(), target.horizontal) << word;
-            ASSERT_TRUE(tile->imgLetter[0].green) << word;
-            ASSERT_EQ(window->lblWordsPlaced->text(), QString::number(t + 1));
-        }
-        EXPECT_TRUE(solved);
-    }
-};
+using Solve = PointerSolve;
 
 TEST_F(Solve, RealPuzzlesThroughPointerEvents)
 {

@@ -6,11 +6,12 @@
 # Re-runs the calling script inside a fresh virtual display, once. The
 # program is to show real windows there, whatever platform the caller's
 # environment names (a developer may have the offscreen one set for the
-# window tests).
+# window tests). The display is 1280 by 900 pixels unless the script sets
+# SCREEN (as WIDTHxHEIGHTxDEPTH) first.
 run_in_virtual_display() {
     if [ -z "${QUORVANE_IN_XVFB:-}" ]; then
         export QUORVANE_IN_XVFB=1
-        exec xvfb-run -a -s "-screen 0 1280x900x24" "$0" "$@"
+        exec xvfb-run -a -s "-screen 0 ${SCREEN:-1280x900x24}" "$0" "$@"
     fi
     export QT_QPA_PLATFORM=xcb
     openbox >/dev/null 2>&1 &
@@ -43,12 +44,13 @@ wait_for_window() {
 
 # main_window: prints the id of the game's visible main window, if any. The
 # splash carries the application's name as its X title too (Qt gives an
-# untitled window that name), so the main window is told by its width, 780
-# pixels, as well as its title.
+# untitled window that name), so the main window is told by its width, at
+# least 780 pixels (the splash is 492), as well as its title.
 main_window() {
-    local id
+    local id width
     for id in $(xdotool search --onlyvisible --name '^Quorvane$' 2>/dev/null); do
-        if xwininfo -id "$id" 2>/dev/null | grep -q '  Width: 780$'; then
+        width=$(xwininfo -id "$id" 2>/dev/null | awk '/^  Width:/ { print $2 }')
+        if [ -n "$width" ] && [ "$width" -ge 780 ]; then
             echo "$id"
             return 0
         fi

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A window that grows, as a player grows it: the main window resized through
+# the window manager to twice its starting client area draws the board twice
+# as large; a word dragged there with the real pointer onto its cell snaps
+# and turns green, its letters' frames two pixels wide; Ctrl+0, Ctrl+Plus and
+# Ctrl+Minus then set the window to 100 %, 125 % and 100 % of its starting
+# size. Screenshots of the display at both sizes are kept, and one of the
+# window at twice its size.
+#   scale.sh PROGRAM PUZZLE-TOOL ARTIFACT-FOLDER
+set -euo pipefail
+SCREEN=1920x1200x24
+. "$(dirname "$0")/lib.sh"
+run_in_virtual_display "$@"
+
+program=$1
+tool=$2
+artifacts=$3
+mkdir -p "$artifacts"
+number=1234567
+
+"$program" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true; kill $WM_PID 2>/dev/null || true' EXIT
+main=$(wait_for_main_window 30) || fail "the main window never appeared"
+sleep 0.3
+
+# Choose the puzzle: File, New Puzzle (select puzzle number), type, Enter.
+xdotool windowactivate --sync "$main"
+xdotool key --clearmodifiers alt+f
+sleep 0.3
+xdotool key --clearmodifiers n
+wait_for_window '^Enter puzzle number$' 10 >/dev/null || fail "the puzzle-number dialog never appeared"
+xdotool type --delay 30 "$number"
+xdotool key Return
+for _ in $(seq 50); do window_exists '^Enter puzzle number$' || break; sleep 0.1; done
+sleep 0.3
+screenshot "$artifacts/scale-100.png"
+
+# geometry: the main window's X, Y (of its client area below the menu bar),
+# width and height, from the window system.
+geometry() {
+    local info
+    info=$(xwininfo -id "$main")
+    awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+         /^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { print x, y, w, h }' <<<"$info"
+}
+# wait_for_width PIXELS: until the main window is that wide.
+wait_for_width() {
+    local w
+    for _ in $(seq 50); do
+        read -r _ _ w _ < <(geometry)
+        [ "$w" -eq "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+read -r x y width height < <(geometry)
+[ "$width" -eq 780 ] || fail "the main window starts $width pixels wide, not 780"
+menu=$((height - 498)) # the menu bar above the client area
+
+# Twice the starting client area, through the window manager.
+xdotool windowsize "$main" 1560 $((996 + menu))
+wait_for_width 1560 || fail "the window did not take the new size"
+sleep 0.5
+read -r x y width height < <(geometry)
+[ "$height" -eq $((996 + menu)) ] || fail "the window is $height pixels high, not $((996 + menu))"
+board_x=$x
+board_y=$((y + menu))
+
+# The word to drag: the first word of the sorted list that runs across; its
+# tile's home and its cell, in pixels at twice the size (a position of t
+# twips lies at t * 2 / 15 pixels, rounded).
+read -r home_x home_y cell_x cell_y word < <("$tool" "$number" | python3 -c '
+import sys
+lines = sys.stdin.read().split("\n")
+grid = lines[1:18]
+words = lines[18].split()[1:]
+order = sorted(words, key=lambda w: (len(w), w))
+def px(twips):
+    return int(twips * 2 / 15 + 0.5)
+def across(w):
+    for r, row in enumerate(grid):
+        for c in range(17):
+            if row[c:c + len(w)] == w and (c == 0 or row[c - 1] == ".") and (c + len(w) == 17 or row[c + len(w)] == "."):
+                return r, c
+    return None
+for t, w in enumerate(order):
+    place = across(w)
+    if place:
+        r, c = place
+        print(px((6340, 7900, 9750)[t // 17]), px(240 + 360 * (t % 17)), px(480 + 300 * c), px(720 + 300 * r), w)
+        break
+')
+[ -n "${word:-}" ] || fail "no word across in puzzle $number"
+echo "dragging $word from ($home_x, $home_y) to ($cell_x, $cell_y) at twice the size"
+xdotool mousemove $((board_x + home_x + 12)) $((board_y + home_y + 12)) mousedown 1
+sleep 0.1
+xdotool mousemove $((board_x + 600)) $((board_y + 500))
+sleep 0.1
+xdotool mousemove $((board_x + cell_x + 12)) $((board_y + cell_y + 12))
+sleep 0.1
+xdotool mouseup 1
+sleep 0.5
+screenshot "$artifacts/scale-200.png"
+import -window "$main" "$artifacts/main-window-200.png" 2>/dev/null || true
+
+pixel() { # X Y: the colour on screen, relative to the board's corner
+    convert "$artifacts/scale-200.png" -format "%[pixel:p{$((board_x + $1)),$((board_y + $2))}]" info:
+}
+inside=$(pixel $((cell_x + 6)) $((cell_y + 6)))
+frame=$(pixel $((cell_x + 1)) $((cell_y + 20)))
+beyond=$(pixel $((cell_x + 2)) $((cell_y + 6)))
+echo "first letter after the drop: inside $inside, frame $frame, beside the frame $beyond"
+[ "$inside" = "srgb(196,255,225)" ] || fail "the dropped word did not turn green"
+[ "$frame" = "srgb(0,0,0)" ] || fail "the letter's frame is not two pixels wide"
+[ "$beyond" = "srgb(196,255,225)" ] || fail "the letter's frame is wider than two pixels"
+
+# The zoom keys, as a player types them.
+xdotool windowactivate --sync "$main"
+xdotool key --clearmodifiers ctrl+0
+wait_for_width 780 || fail "Ctrl+0 did not bring the window back to its starting size"
+xdotool key --clearmodifiers ctrl+plus
+wait_for_width 975 || fail "Ctrl+Plus did not zoom the window to 125 %"
+xdotool key --clearmodifiers ctrl+minus
+wait_for_width 780 || fail "Ctrl+Minus did not zoom the window back to 100 %"
+kill -0 "$pid" 2>/dev/null || fail "the program ended"
+echo "resized to 200 %, placed $word, zoomed 100 %, 125 %, 100 %"
