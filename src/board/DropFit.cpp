@@ -43,7 +43,8 @@ void frmQRVmain::success()
     if (board_.hintTaken())
         lblWithHint->show();
     // The board stays frozen (the model refuses play, the tiles are disabled)
-    // until a new puzzle.
+    // until a new puzzle, whether the last word came by pointer or by key.
+    DisableTiles();
     const ModalScope modal(*this);
     showSolution();
 }

@@ -127,6 +127,9 @@ class KeyboardSolve : public BoardFixture {
                     EXPECT_TRUE(window->lblSuccess->isVisible());
                     EXPECT_FALSE(window->Timer1.isActive());
                     EXPECT_EQ(window->lblWordsPlaced->text(), QString::number(count));
+                    // Frozen as after a win by pointer.
+                    for (const WordTile* tile : window->fraWord)
+                        EXPECT_FALSE(tile->isEnabled());
                     window->solutionWindow().cmdNewRandom->click();
                 });
             }
