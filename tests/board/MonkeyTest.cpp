@@ -963,10 +963,12 @@ TEST_F(Monkey, RandomGesturesKeepTheBoardConsistent)
                 placedByDrops, placedByAimedDrops, placedByKeys, turnsToAim, puzzles, successes, surrenders);
 
     // The run did what it set out to do: every kind of gesture, many words
-    // placed, puzzles solved and given up.
+    // placed, puzzles solved and given up. The floors hold for any seed, not
+    // only the default one: over seeds 1 to 6 the drops placed 901 to 1,747
+    // words, the keys 71 to 142, and 6 to 26 puzzles were solved.
     for (int g = 0; g < GestureKinds; ++g)
         EXPECT_GT(tally[static_cast<std::size_t>(g)], 0) << GestureNames[static_cast<std::size_t>(g)];
-    EXPECT_GE(placedByDrops, steps / 20);
+    EXPECT_GE(placedByDrops, steps / 40);
     EXPECT_GE(placedByKeys, steps / 500);
     EXPECT_GE(successes, std::max(1, steps / 5000));
     EXPECT_GE(surrenders, 1);
