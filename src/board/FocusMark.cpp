@@ -11,10 +11,12 @@ namespace {
 // The frame's width, and that it lies above its tile's neighbours.
 class MarkStyle final : public QProxyStyle {
   public:
+    int margin = FocusMark::Margin;
+
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
         if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin)
-            return FocusMark::Margin;
+            return margin;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -43,6 +45,24 @@ FocusMark::~FocusMark()
     setWidget(nullptr);
 }
 
+void FocusMark::setLineWidth(int lineWidth)
+{
+    if (lineWidth == lineWidth_)
+        return;
+    lineWidth_ = lineWidth;
+    static_cast<MarkStyle*>(style_.get())->margin = margin();
+    // The frame takes its new margin when it follows its tile again.
+    QWidget* tile = widget();
+    setWidget(nullptr);
+    setWidget(tile);
+    update();
+}
+
+int FocusMark::margin() const
+{
+    return Margin * lineWidth_;
+}
+
 void FocusMark::mark(QWidget* tile, bool held)
 {
     if (held_ != held) {
@@ -69,14 +89,15 @@ void FocusMark::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QRect outer = rect();
     painter.fillRect(outer, Qt::black);
-    painter.fillRect(outer.adjusted(1, 1, -1, -1), held_ ? HeldRed : FocusYellow);
+    const int line = lineWidth_;
+    painter.fillRect(outer.adjusted(line, line, -line, -line), held_ ? HeldRed : FocusYellow);
     if (!held_)
         return;
-    QPen dashes(Qt::white, 1, Qt::CustomDashLine);
-    dashes.setDashPattern({4, 4});
+    QPen dashes(Qt::white, line, Qt::CustomDashLine);
+    dashes.setDashPattern({4, 4}); // in widths of the pen
     painter.setPen(dashes);
     painter.setBrush(Qt::NoBrush);
-    const qreal middle = 1 + (Margin - 1) / 2.0;
+    const qreal middle = line + (margin() - line) / 2.0;
     painter.drawRect(QRectF(outer).adjusted(middle, middle, -middle, -middle));
 }
 

@@ -18,7 +18,8 @@ class FocusMark final : public QFocusFrame {
     Q_OBJECT
 
   public:
-    // Four pixels of frame on each side of the tile.
+    // Four pixels of frame on each side of the tile at the window's starting
+    // size; `lineWidth` times that at a larger scale.
     static constexpr int Margin = 4;
 
     explicit FocusMark(QWidget* parent);
@@ -27,6 +28,10 @@ class FocusMark final : public QFocusFrame {
     // Frames `tile`, as held or merely focused; a null tile hides the mark.
     void mark(QWidget* tile, bool held);
     bool held() const { return held_; }
+    // The width of a line one pixel wide at the starting size, as the
+    // window's scale draws it: the frame and its lines grow with it.
+    void setLineWidth(int lineWidth);
+    int margin() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,6 +39,7 @@ class FocusMark final : public QFocusFrame {
   private:
     std::unique_ptr<QStyle> style_;
     bool held_ = false;
+    int lineWidth_ = 1;
 };
 
 } // namespace quorvane

@@ -13,6 +13,8 @@
 // its clamps never see a pixel, and a drop does the same at every size.
 #include "frmQRVmain.h"
 
+#include "FocusMark.h"
+
 #include "ScaledWidgets.h"
 #include "WordTile.h"
 #include "frmSolution.h"
@@ -76,6 +78,7 @@ void frmQRVmain::rescale()
         tile->applyScale();
         tile->update();
     }
+    focusMark_->setLineWidth(scale_.lineWidth());
     background_->update();
 }
 
@@ -135,8 +138,10 @@ void frmQRVmain::showSolution()
     if (!available.isEmpty()) {
         const TwipsScale starting;
         factor = std::min({factor,
-                           (available.width() - frame.width()) / static_cast<double>(starting.length(SolutionTwips.width())),
-                           (available.height() - frame.height()) / static_cast<double>(starting.length(SolutionTwips.height()))});
+                           (available.width() - frame.width()) /
+                               static_cast<double>(starting.length(SolutionTwips.width())),
+                           (available.height() - frame.height()) /
+                               static_cast<double>(starting.length(SolutionTwips.height()))});
     }
     solution_->setScale(std::max(1.0, factor));
     QPoint corner = pos() + scale_.point(SolutionFromMainWindow.x(), SolutionFromMainWindow.y());

@@ -5,6 +5,8 @@
 // the solution window at the window's scale, and letter pictures drawn for
 // their size. The offscreen screen is 1920 by 1080 pixels (see
 // screen-1920x1080.json).
+#include "BoardAccessibility.h"
+#include "FocusMark.h"
 #include "HandMadePuzzle.h"
 #include "LetterPictures.h"
 #include "PointerSolve.h"
@@ -12,6 +14,7 @@
 #include "Colours.h"
 #include "TextFit.h"
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QMenuBar>
@@ -42,7 +45,7 @@ void expectGrown(const QWidget& control, int startingPixels, double factor)
 }
 
 class Scale : public BoardFixture {
-protected:
+  protected:
     void SetUp() override
     {
         BoardFixture::SetUp();
@@ -56,10 +59,10 @@ protected:
     // The main window's texts of fixed size.
     std::vector<QWidget*> texts() const
     {
-        std::vector<QWidget*> controls{window->lblTime,        window->lblNumberOfPuzzleWords,
-                                       window->lblWordsPlaced, window->lblPuzzleNumber,
-                                       window->lblFirstLine,   window->lblSecondLine,
-                                       window->lblSuccess,     window->lblWithHint,
+        std::vector<QWidget*> controls{window->lblTime,         window->lblNumberOfPuzzleWords,
+                                       window->lblWordsPlaced,  window->lblPuzzleNumber,
+                                       window->lblFirstLine,    window->lblSecondLine,
+                                       window->lblSuccess,      window->lblWithHint,
                                        window->lblWordShadow[0]};
         for (QLabel* value : {window->lblTime, window->lblPuzzleNumber})
             controls.push_back(value->parentWidget());
@@ -123,7 +126,7 @@ TEST_F(Scale, TheClientAreaIsDrawnAtTheLargestScaleThatFitsItCentred)
         const QImage shown = window->board()->grab().toImage();
         ASSERT_EQ(shown.size(), client);
         const auto colour = [&](QPoint p) { return shown.pixelColor(p).rgb(); };
-        EXPECT_EQ(colour(scale.point(3000, 600)), Teal.rgb()); // on the board, above its cells
+        EXPECT_EQ(colour(scale.point(3000, 600)), Teal.rgb());  // on the board, above its cells
         EXPECT_EQ(colour(scale.point(8400, 7130)), Teal.rgb()); // on the status strip, between controls
         if (origin.x() > 0) {
             EXPECT_EQ(colour(QPoint(origin.x() - 1, client.height() / 2)), WindowBlue.rgb());
@@ -184,7 +187,7 @@ TEST_F(ScaleSolve, RealPuzzlesSolvedThroughPointerEventsInLargerWindows)
 // round the window system's positions to whole pixels on the way, so these
 // events are handed to the tile and the board themselves, fractions kept.
 class ScaleReach : public HandMadePuzzle {
-protected:
+  protected:
     void SetUp() override
     {
         HandMadePuzzle::SetUp();
@@ -195,7 +198,8 @@ protected:
     void send(QWidget* to, QEvent::Type type, QPointF at, Qt::MouseButtons buttons)
     {
         const QPointF inWindow = to->mapTo(window.get(), at);
-        QMouseEvent event(type, at, inWindow, window->mapToGlobal(inWindow), Qt::LeftButton, buttons, Qt::NoModifier);
+        QMouseEvent event(type, at, inWindow, window->mapToGlobal(inWindow), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
         QApplication::sendEvent(to, &event);
     }
     // A point of the layout, twips, in the board's pixels, unrounded.
@@ -211,7 +215,7 @@ TEST_F(ScaleReach, TheReachOfADropIsTheSameTwipsAtEveryScale)
     const struct {
         int dx, dy;
         bool placed;
-    } cases[] = {{-149, 0, true}, {-150, 0, false}, {149, 0, true},  {150, 0, false},
+    } cases[] = {{-149, 0, true}, {-150, 0, false}, {149, 0, true}, {150, 0, false},
                  {0, -149, true}, {0, -150, false}, {0, 149, true}, {0, 150, false}};
     for (const QSize client : {QSize(1170, 747), QSize(1849, 1300)}) {
         for (const auto& c : cases) {
@@ -233,7 +237,8 @@ TEST_F(ScaleReach, TheReachOfADropIsTheSameTwipsAtEveryScale)
             EXPECT_EQ(entry("STONE").Placed, c.placed);
             EXPECT_EQ(stone->Left(), c.placed ? 480 : 480 + c.dx);
             EXPECT_EQ(stone->Top(), c.placed ? 720 : 720 + c.dy);
-            EXPECT_EQ(cuesStarted(), c.placed ? std::vector<std::string>{"start 2"} : std::vector<std::string>{});
+            EXPECT_EQ(cuesStarted(),
+                      c.placed ? std::vector<std::string>{"start 2"} : std::vector<std::string>{});
         }
     }
 }
@@ -248,10 +253,11 @@ TEST_F(Scale, TheZoomKeysStepThroughTheSizesTheScreenAllows)
             titles << a->text();
         return titles;
     }();
-    EXPECT_EQ(menus, (QStringList{QStringLiteral("&File"), QStringLiteral("Hin&t"), QStringLiteral("&Surrender"),
-                                  QStringLiteral("&Copyright"), QStringLiteral("&Help"), QStringLiteral("&View")}));
-    EXPECT_EQ(window->mnuZoomIn->shortcuts(),
-              (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))}));
+    EXPECT_EQ(menus,
+              (QStringList{QStringLiteral("&File"), QStringLiteral("Hin&t"), QStringLiteral("&Surrender"),
+                           QStringLiteral("&Copyright"), QStringLiteral("&Help"), QStringLiteral("&View")}));
+    EXPECT_EQ(window->mnuZoomIn->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl++")),
+                                                                   QKeySequence(QStringLiteral("Ctrl+="))}));
     EXPECT_EQ(window->mnuZoomOut->shortcut(), QKeySequence(QStringLiteral("Ctrl+-")));
     EXPECT_EQ(window->mnuZoomReset->shortcut(), QKeySequence(QStringLiteral("Ctrl+0")));
 
@@ -269,9 +275,21 @@ TEST_F(Scale, TheZoomKeysStepThroughTheSizesTheScreenAllows)
         {"Ctrl+Minus", {}, Qt::Key_Minus, 1.75},
         {"Ctrl+0", {}, Qt::Key_0, 1.0},
         {"Ctrl+Minus at 100 %", {}, Qt::Key_Minus, 1.0},
-        {"Ctrl+Plus from a window resized to 160 %", [&] { resizeClient(*window, {1248, 797}); }, Qt::Key_Plus, 1.75},
-        {"Ctrl+Minus from 160 %", [&] { resizeClient(*window, {1248, 797}); }, Qt::Key_Minus, 1.5},
-        {"Ctrl+0 from a wide window", [&] { resizeClient(*window, {1500, 498}); }, Qt::Key_0, 1.0},
+        {"Ctrl+Plus from a window resized to 160 %",
+         [&] {
+             resizeClient(*window, {1248, 797});
+         },
+         Qt::Key_Plus, 1.75},
+        {"Ctrl+Minus from 160 %",
+         [&] {
+             resizeClient(*window, {1248, 797});
+         },
+         Qt::Key_Minus, 1.5},
+        {"Ctrl+0 from a wide window",
+         [&] {
+             resizeClient(*window, {1500, 498});
+         },
+         Qt::Key_0, 1.0},
         {"Ctrl+Minus from maximised",
          [&] {
              window->showMaximized();
@@ -294,7 +312,8 @@ TEST_F(Scale, TheZoomKeysStepThroughTheSizesTheScreenAllows)
         (void)QTest::qWaitFor([&] { return std::abs(window->scale().factor - step.factor) < 1e-9; }, 500);
         EXPECT_DOUBLE_EQ(window->scale().factor, step.factor);
         // A zoom step sets the client area to the step's size exactly.
-        const QSize client(static_cast<int>(780 * step.factor), static_cast<int>(std::ceil(498 * step.factor)));
+        const QSize client(static_cast<int>(780 * step.factor),
+                           static_cast<int>(std::ceil(498 * step.factor)));
         EXPECT_EQ(window->board()->size(), client);
         EXPECT_FALSE(window->isMaximized());
         EXPECT_TRUE(available().contains(window->frameGeometry())) << window->frameGeometry().x();
@@ -309,13 +328,17 @@ TEST_F(Scale, TheSolutionWindowOpensAtTheWindowsScaleOverTheWordList)
         const char* name;
         QSize client;
         QPoint windowAt;
-        QSize size;      // the solution window's client area
-        QRect quit;      // "Quit Quorvane": 3360, 5220, 1575 by 735 twips
-        QPoint at;       // where it opens; (-1, -1): against the screen's right edge
+        QSize size; // the solution window's client area
+        QRect quit; // "Quit Quorvane": 3360, 5220, 1575 by 735 twips
+        QPoint at;  // where it opens; (-1, -1): against the screen's right edge
     } cases[] = {
         {"at the starting size and place", {780, 498}, {6, 42}, {340, 398}, {224, 348, 105, 49}, {428, 70}},
         {"twice as large", {1560, 996}, {6, 42}, {680, 796}, {448, 696, 210, 98}, {6 + 844, 42 + 56}},
-        {"twice as large, near the screen's right edge", {1560, 996}, {1000, 42}, {680, 796}, {448, 696, 210, 98},
+        {"twice as large, near the screen's right edge",
+         {1560, 996},
+         {1000, 42},
+         {680, 796},
+         {448, 696, 210, 98},
          {-1, -1}},
     };
     int cellPixels = 0;
@@ -331,14 +354,15 @@ TEST_F(Scale, TheSolutionWindowOpensAtTheWindowsScaleOverTheWordList)
             EXPECT_EQ(solution.size(), c.size);
             EXPECT_EQ(solution.cmdQuit->geometry(), c.quit);
             EXPECT_EQ(solution.Label1[18]->geometry(), QRect(c.size.width() / 17, c.size.width() / 17,
-                                                            c.size.width() / 17, c.size.width() / 17));
+                                                             c.size.width() / 17, c.size.width() / 17));
             // The letters and captions grow with the window and show whole.
             const double factor = c.size.width() / 340.0;
             if (cellPixels == 0)
                 cellPixels = QFontInfo(solution.Label1[0]->font()).pixelSize();
             expectGrown(*solution.Label1[0], cellPixels, factor);
-            for (const QWidget* control : {static_cast<QWidget*>(solution.Label1[0]), static_cast<QWidget*>(solution.cmdQuit),
-                                           static_cast<QWidget*>(solution.cmdPuzzleNumber)})
+            for (const QWidget* control :
+                 {static_cast<QWidget*>(solution.Label1[0]), static_cast<QWidget*>(solution.cmdQuit),
+                  static_cast<QWidget*>(solution.cmdPuzzleNumber)})
                 EXPECT_TRUE(showsWhole(*control)) << control->objectName().toStdString();
             if (c.at.x() >= 0) {
                 EXPECT_EQ(solution.pos(), c.at);
@@ -363,7 +387,7 @@ TEST(ScaledLetterPictures, AreDrawnForTheirSizeWithSharpFrames)
         qreal ratio;
         QSize size;
         int line; // the frame, device pixels
-    } cases[] = {{1.0, 1.0, {21, 21}, 1}, {1.5, 1.0, {32, 31}, 2}, {2.0, 1.0, {42, 42}, 2},
+    } cases[] = {{1.0, 1.0, {21, 21}, 1}, {1.5, 1.0, {32, 31}, 2},  {2.0, 1.0, {42, 42}, 2},
                  {2.0, 2.0, {42, 42}, 4}, {2.37, 1.0, {50, 49}, 2}, {3.0, 1.0, {63, 63}, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.factor << " at ratio " << c.ratio);
@@ -404,19 +428,50 @@ TEST_F(Scale, TilesShowPicturesDrawnForTheirScale)
         WordTile* tile = window->fraWord[0];
         const QImage shown = tile->grab().toImage();
         for (int k = 0; k < window->playBoard().tile(0).length(); ++k) {
-            const QRect square = scale.rect(tile->Left() + 300 * k, tile->Top(), 315, 315).translated(-tile->pos());
-            const QImage drawn =
-                LetterPictures::draw(tile->imgLetter[static_cast<std::size_t>(k)].letter, false, square.size(),
-                                     scale.factor, 1.0)
-                    .toImage()
-                    .convertToFormat(shown.format());
+            const QRect square =
+                scale.rect(tile->Left() + 300 * k, tile->Top(), 315, 315).translated(-tile->pos());
+            const QImage drawn = LetterPictures::draw(tile->imgLetter[static_cast<std::size_t>(k)].letter,
+                                                      false, square.size(), scale.factor, 1.0)
+                                     .toImage()
+                                     .convertToFormat(shown.format());
             // Each picture is overlapped on its right by the next one's frame.
-            const QRect seen = k + 1 < window->playBoard().tile(0).length()
-                                   ? QRect(0, 0, scale.x(tile->Left() + 300 * (k + 1)) - scale.x(tile->Left() + 300 * k),
-                                           square.height())
-                                   : QRect(QPoint(0, 0), square.size());
+            const QRect seen =
+                k + 1 < window->playBoard().tile(0).length()
+                    ? QRect(0, 0, scale.x(tile->Left() + 300 * (k + 1)) - scale.x(tile->Left() + 300 * k),
+                            square.height())
+                    : QRect(QPoint(0, 0), square.size());
             EXPECT_EQ(shown.copy(seen.translated(square.topLeft())), drawn.copy(seen)) << "letter " << k;
         }
+    }
+}
+
+// The keyboard's focus mark and the board's cells as a screen reader finds
+// them lie where the window's scale draws their tiles and cells.
+TEST_F(Scale, TheFocusMarkAndTheAccessibleCellsFollowTheScale)
+{
+    resizeClient(*window, QSize(1560, 996));
+    const TwipsScale& scale = window->scale();
+    ASSERT_EQ(scale.factor, 2.0);
+
+    QTest::keyClick(window->windowHandle(), Qt::Key_Down); // shows the mark on the first tile
+    const FocusMark* mark = window->focusMark();
+    ASSERT_TRUE(mark->isVisible());
+    const WordTile* first = window->fraWord[0];
+    const int margin = 2 * FocusMark::Margin;
+    EXPECT_EQ(mark->geometry(), QRect(first->mapTo(window.get(), QPoint(0, 0)), first->size())
+                                    .adjusted(-margin, -margin, margin, margin));
+
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(window->boardCells());
+    ASSERT_NE(board, nullptr);
+    QAccessibleTableInterface* table = board->tableInterface();
+    ASSERT_NE(table, nullptr);
+    for (const auto [row, column] : {std::pair{0, 0}, std::pair{8, 3}, std::pair{16, 16}}) {
+        const int n = row * 17 + column;
+        const QRect drawn = scale.rect(cellLeft(n), cellTop(n), PitchTwips, PitchTwips)
+                                .translated(window->board()->mapToGlobal(QPoint(0, 0)));
+        QAccessibleInterface* cell = table->cellAt(row, column);
+        EXPECT_EQ(cell->rect(), drawn) << row << ", " << column;
+        EXPECT_EQ(board->childAt(drawn.center().x(), drawn.center().y()), cell) << row << ", " << column;
     }
 }
 
