@@ -465,7 +465,7 @@ TEST_F(Scale, TheFocusMarkAndTheAccessibleCellsFollowTheScale)
     ASSERT_NE(board, nullptr);
     QAccessibleTableInterface* table = board->tableInterface();
     ASSERT_NE(table, nullptr);
-    for (const auto [row, column] : {std::pair{0, 0}, std::pair{8, 3}, std::pair{16, 16}}) {
+    for (const auto& [row, column] : {std::pair{0, 0}, std::pair{8, 3}, std::pair{16, 16}}) {
         const int n = row * 17 + column;
         const QRect drawn = scale.rect(cellLeft(n), cellTop(n), PitchTwips, PitchTwips)
                                 .translated(window->board()->mapToGlobal(QPoint(0, 0)));
