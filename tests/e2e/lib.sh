@@ -119,3 +119,61 @@ while i + 2 <= len(values):
 sys.exit(1)
 ' "$pixels"
 }
+
+# choose_puzzle MAIN NUMBER: File, New Puzzle (select puzzle number), the
+# number, Enter, as a player types them; waits until the dialog has gone.
+choose_puzzle() {
+    xdotool windowactivate --sync "$1"
+    xdotool key --clearmodifiers alt+f
+    sleep 0.3
+    xdotool key --clearmodifiers n
+    wait_for_window '^Enter puzzle number$' 10 >/dev/null || fail "the puzzle-number dialog never appeared"
+    xdotool type --delay 30 "$2"
+    xdotool key Return
+    for _ in $(seq 50); do window_exists '^Enter puzzle number$' || break; sleep 0.1; done
+    ! window_exists '^Enter puzzle number$' || fail "the dialog stayed open after a valid number"
+}
+
+# first_word_across TOOL NUMBER SCALE: the first word of the sorted list that
+# runs across in puzzle NUMBER, as "HOME-X HOME-Y CELL-X CELL-Y WORD": its
+# tile's home from the list order and its first cell from the solution, in
+# pixels from the client area's corner at SCALE (a position of t twips lies
+# at t * SCALE / 15 pixels, rounded).
+first_word_across() {
+    "$1" "$2" | python3 -c '
+import sys
+scale = float(sys.argv[1])
+lines = sys.stdin.read().split("\n")
+grid = lines[1:18]
+words = lines[18].split()[1:]
+order = sorted(words, key=lambda w: (len(w), w))
+def px(twips):
+    return int(twips * scale / 15 + 0.5)
+def across(w):
+    for r, row in enumerate(grid):
+        for c in range(17):
+            if row[c:c + len(w)] == w and (c == 0 or row[c - 1] == ".") and (c + len(w) == 17 or row[c + len(w)] == "."):
+                return r, c
+    return None
+for t, w in enumerate(order):
+    place = across(w)
+    if place:
+        r, c = place
+        print(px((6340, 7900, 9750)[t // 17]), px(240 + 360 * (t % 17)), px(480 + 300 * c), px(720 + 300 * r), w)
+        break
+' "$3"
+}
+
+# drag_pointer X1 Y1 X2 Y2 X3 Y3: presses the left button at the first
+# point, moves through the second and releases it at the third, with pauses
+# for the program to follow.
+drag_pointer() {
+    xdotool mousemove "$1" "$2" mousedown 1
+    sleep 0.1
+    xdotool mousemove "$3" "$4"
+    sleep 0.1
+    xdotool mousemove "$5" "$6"
+    sleep 0.1
+    xdotool mouseup 1
+    sleep 0.5
+}

@@ -42,16 +42,8 @@ if xdotool search --onlyvisible --class quorvane | grep -qv "^$main\$"; then
     fail "another window of the game stayed on screen beside the main window"
 fi
 
-# Choose the puzzle: File, New Puzzle (select puzzle number), type, Enter.
-xdotool windowactivate --sync "$main"
-xdotool key --clearmodifiers alt+f
-sleep 0.3
-xdotool key --clearmodifiers n
-dialog=$(wait_for_window '^Enter puzzle number$' 10) || fail "the puzzle-number dialog never appeared"
-xdotool type --delay 30 "$number"
-xdotool key Return
-for _ in $(seq 50); do window_exists '^Enter puzzle number$' || break; sleep 0.1; done
-window_exists '^Enter puzzle number$' && fail "the dialog stayed open after a valid number"
+# Choose the puzzle through the menu and the number dialog.
+choose_puzzle "$main" "$number"
 
 # Where the board lies on the screen: the client area below the menu bar,
 # 780 by 498 pixels, fills the bottom of the window.
@@ -61,39 +53,12 @@ top=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
 height=$(awk '/ Height:/ { print $NF }' <<<"$info")
 board_y=$((top + height - 498))
 
-# The word to drag: the first word of the sorted list that runs across, its
-# tile's home from the list order, its cell from the solution.
-read -r home_x home_y cell_x cell_y word < <("$tool" "$number" | python3 -c '
-import sys
-lines = sys.stdin.read().split("\n")
-grid = lines[1:18]
-words = lines[18].split()[1:]
-order = sorted(words, key=lambda w: (len(w), w))
-def across(w):
-    for r, row in enumerate(grid):
-        for c in range(17):
-            if row[c:c + len(w)] == w and (c == 0 or row[c - 1] == ".") and (c + len(w) == 17 or row[c + len(w)] == "."):
-                return r, c
-    return None
-for t, w in enumerate(order):
-    place = across(w)
-    if place:
-        r, c = place
-        home_left = (6340, 7900, 9750)[t // 17]
-        home_top = 240 + 360 * (t % 17)
-        print(home_left // 15, home_top // 15, (480 + 300 * c) // 15, (720 + 300 * r) // 15, w)
-        break
-')
+# The word to drag: the first word of the sorted list that runs across.
+read -r home_x home_y cell_x cell_y word < <(first_word_across "$tool" "$number" 1)
 [ -n "${word:-}" ] || fail "no word across in puzzle $number"
 echo "dragging $word from ($home_x, $home_y) to ($cell_x, $cell_y)"
-xdotool mousemove $((board_x + home_x + 6)) $((board_y + home_y + 6)) mousedown 1
-sleep 0.1
-xdotool mousemove $((board_x + 300)) $((board_y + 250))
-sleep 0.1
-xdotool mousemove $((board_x + cell_x + 6)) $((board_y + cell_y + 6))
-sleep 0.1
-xdotool mouseup 1
-sleep 0.5
+drag_pointer $((board_x + home_x + 6)) $((board_y + home_y + 6)) $((board_x + 300)) $((board_y + 250)) \
+    $((board_x + cell_x + 6)) $((board_y + cell_y + 6))
 screenshot "$artifacts/play.png"
 colour=$(convert "$artifacts/play.png" -format "%[pixel:p{$((board_x + cell_x + 3)),$((board_y + cell_y + 3))}]" info:)
 echo "the first letter's background after the drop: $colour"

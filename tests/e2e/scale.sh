@@ -25,15 +25,8 @@ trap 'kill $pid 2>/dev/null || true; kill $WM_PID 2>/dev/null || true' EXIT
 main=$(wait_for_main_window 30) || fail "the main window never appeared"
 sleep 0.3
 
-# Choose the puzzle: File, New Puzzle (select puzzle number), type, Enter.
-xdotool windowactivate --sync "$main"
-xdotool key --clearmodifiers alt+f
-sleep 0.3
-xdotool key --clearmodifiers n
-wait_for_window '^Enter puzzle number$' 10 >/dev/null || fail "the puzzle-number dialog never appeared"
-xdotool type --delay 30 "$number"
-xdotool key Return
-for _ in $(seq 50); do window_exists '^Enter puzzle number$' || break; sleep 0.1; done
+# Choose the puzzle through the menu and the number dialog.
+choose_puzzle "$main" "$number"
 sleep 0.3
 screenshot "$artifacts/scale-100.png"
 
@@ -69,40 +62,13 @@ read -r x y width height < <(geometry)
 board_x=$x
 board_y=$((y + menu))
 
-# The word to drag: the first word of the sorted list that runs across; its
-# tile's home and its cell, in pixels at twice the size (a position of t
-# twips lies at t * 2 / 15 pixels, rounded).
-read -r home_x home_y cell_x cell_y word < <("$tool" "$number" | python3 -c '
-import sys
-lines = sys.stdin.read().split("\n")
-grid = lines[1:18]
-words = lines[18].split()[1:]
-order = sorted(words, key=lambda w: (len(w), w))
-def px(twips):
-    return int(twips * 2 / 15 + 0.5)
-def across(w):
-    for r, row in enumerate(grid):
-        for c in range(17):
-            if row[c:c + len(w)] == w and (c == 0 or row[c - 1] == ".") and (c + len(w) == 17 or row[c + len(w)] == "."):
-                return r, c
-    return None
-for t, w in enumerate(order):
-    place = across(w)
-    if place:
-        r, c = place
-        print(px((6340, 7900, 9750)[t // 17]), px(240 + 360 * (t % 17)), px(480 + 300 * c), px(720 + 300 * r), w)
-        break
-')
+# The word to drag: the first word of the sorted list that runs across, in
+# pixels at twice the size.
+read -r home_x home_y cell_x cell_y word < <(first_word_across "$tool" "$number" 2)
 [ -n "${word:-}" ] || fail "no word across in puzzle $number"
 echo "dragging $word from ($home_x, $home_y) to ($cell_x, $cell_y) at twice the size"
-xdotool mousemove $((board_x + home_x + 12)) $((board_y + home_y + 12)) mousedown 1
-sleep 0.1
-xdotool mousemove $((board_x + 600)) $((board_y + 500))
-sleep 0.1
-xdotool mousemove $((board_x + cell_x + 12)) $((board_y + cell_y + 12))
-sleep 0.1
-xdotool mouseup 1
-sleep 0.5
+drag_pointer $((board_x + home_x + 12)) $((board_y + home_y + 12)) $((board_x + 600)) $((board_y + 500)) \
+    $((board_x + cell_x + 12)) $((board_y + cell_y + 12))
 screenshot "$artifacts/scale-200.png"
 import -window "$main" "$artifacts/main-window-200.png" 2>/dev/null || true
 

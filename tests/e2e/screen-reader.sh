@@ -33,15 +33,8 @@ pid=$!
 trap 'kill $pid 2>/dev/null || true; kill $WM_PID 2>/dev/null || true' EXIT
 main=$(wait_for_main_window 30) || fail "the main window never appeared"
 
-# The puzzle: File, New Puzzle (select puzzle number), the number, Enter.
-xdotool windowactivate --sync "$main"
-xdotool key --clearmodifiers alt+f
-sleep 0.3
-xdotool key --clearmodifiers n
-wait_for_window '^Enter puzzle number$' 10 >/dev/null || fail "the puzzle-number dialog never appeared"
-xdotool type --delay 30 "$number"
-xdotool key Return
-for _ in $(seq 50); do window_exists '^Enter puzzle number$' || break; sleep 0.1; done
+# The puzzle, chosen through the menu and the number dialog.
+choose_puzzle "$main" "$number"
 xdotool windowactivate --sync "$main"
 sleep 0.3
 
