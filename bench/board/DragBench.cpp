@@ -25,6 +25,18 @@ namespace {
 using namespace quorvane;
 
 struct Game {
+    // Loads the dictionary and plays puzzle 1; false, with the benchmark
+    // skipped, when the dictionary does not load.
+    bool start(benchmark::State& state)
+    {
+        if (!window->Form_Load(nullptr)) {
+            state.SkipWithError("the dictionary did not load");
+            return false;
+        }
+        window->NewPuzzle(1);
+        return true;
+    }
+
     QtMessageBoxes boxes;
     SystemClock clock;
     GameServices services{RunningProgramFile(), boxes, clock,
@@ -34,6 +46,14 @@ struct Game {
     std::unique_ptr<GameModel> model = std::make_unique<GameModel>();
     std::unique_ptr<frmQRVmain> window = std::make_unique<frmQRVmain>(*model, services);
 };
+
+// The client area at the benchmark's argument, a size in per cent of the
+// starting one.
+QSize clientAt(const benchmark::State& state)
+{
+    const double factor = static_cast<double>(state.range(0)) / 100.0;
+    return {static_cast<int>(780 * factor), static_cast<int>(std::ceil(498 * factor))};
+}
 
 // The last tile of the list carries a six-letter word whenever the puzzle
 // has one; puzzle 1 does.
@@ -50,16 +70,12 @@ int sixLetterTile(const frmQRVmain& window, const GameModel& model)
 void BM_DragMoves(benchmark::State& state)
 {
     Game game;
-    if (!game.window->Form_Load(nullptr)) {
-        state.SkipWithError("the dictionary did not load");
+    if (!game.start(state))
         return;
-    }
-    game.window->NewPuzzle(1);
-    const double factor = static_cast<double>(state.range(0)) / 100.0;
-    const QSize client(static_cast<int>(780 * factor), static_cast<int>(std::ceil(498 * factor)));
+    const QSize client = clientAt(state);
     game.window->resize(client + (game.window->size() - game.window->board()->size()));
     QCoreApplication::processEvents();
-    if (game.window->scale().factor != factor) {
+    if (game.window->scale().factor != static_cast<double>(state.range(0)) / 100.0) {
         state.SkipWithError("the window did not take the size");
         return;
     }
@@ -88,8 +104,8 @@ void BM_DragMoves(benchmark::State& state)
         state.SkipWithError("the tile was not dragged");
     QTest::mouseRelease(handle, Qt::LeftButton, {}, inWindow(scale.point(9000, 4500)));
     state.SetItemsProcessed(state.iterations());
-    state.counters["moves_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                            benchmark::Counter::kIsRate);
+    state.counters["moves_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DragMoves)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
 
@@ -112,13 +128,9 @@ struct PaintCounter : QObject {
 void BM_ResizeStep(benchmark::State& state)
 {
     Game game;
-    if (!game.window->Form_Load(nullptr)) {
-        state.SkipWithError("the dictionary did not load");
+    if (!game.start(state))
         return;
-    }
-    game.window->NewPuzzle(1);
-    const double factor = static_cast<double>(state.range(0)) / 100.0;
-    const QSize client(static_cast<int>(780 * factor), static_cast<int>(std::ceil(498 * factor)));
+    const QSize client = clientAt(state);
     const QSize sizes[] = {client, client + QSize(1, 1)};
     const QSize menu = game.window->size() - game.window->board()->size();
     PaintCounter paints;
@@ -136,8 +148,8 @@ void BM_ResizeStep(benchmark::State& state)
     }
     state.counters["scale"] = game.window->scale().factor;
     // Each step paints the whole client area once.
-    state.counters["paints_per_step"] =
-        static_cast<double>(paints.count) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+    state.counters["paints_per_step"] = static_cast<double>(paints.count) /
+                                        static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
 }
 BENCHMARK(BM_ResizeStep)->Arg(100)->Arg(200)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -4,6 +4,7 @@
 // another way: the focus moving on by itself after each word, Home, End and
 // the arrows, and type-to-find.
 #include "BoardFixture.h"
+#include "SolutionPlaces.h"
 
 #include "FocusMark.h"
 #include "WordTile.h"
@@ -18,31 +19,6 @@
 
 namespace quorvane::testing {
 namespace {
-
-struct Target {
-    int cell = 0;
-    bool horizontal = true;
-};
-
-// Where each word lies in the generator's solution: the runs of letters.
-std::map<std::string, Target> solutionPlaces(const CharGrid& grid)
-{
-    std::map<std::string, Target> places;
-    for (int n = 0; n < BoardCellCount; ++n) {
-        const int c = n % 17 + 1, r = n / 17 + 1;
-        for (const bool across : {true, false}) {
-            const int dc = across ? 1 : 0, dr = across ? 0 : 1;
-            if (!isLetterCell(grid(c, r)) || isLetterCell(grid(c - dc, r - dr)) ||
-                !isLetterCell(grid(c + dc, r + dr)))
-                continue;
-            std::string word;
-            for (int k = 0; isLetterCell(grid(c + k * dc, r + k * dr)); ++k)
-                word += grid(c + k * dc, r + k * dr);
-            places[word] = {n, across};
-        }
-    }
-    return places;
-}
 
 enum class Reach { FocusMovesOn, HomeEndAndArrows, TypeToFind };
 
@@ -79,7 +55,7 @@ class KeyboardSolve : public BoardFixture {
 
     // Picks tile t up, takes it from the cursor to its cell, turns it if it
     // runs down, and drops it.
-    void placeTile(int t, const Target& target)
+    void placeTile(int t, const SolutionPlace& target)
     {
         const int cursor = window->keyboard().cursor();
         key(Qt::Key_Return);

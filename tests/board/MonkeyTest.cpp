@@ -22,6 +22,7 @@
 // dice, so one seed always replays the same run; a failure report names the
 // seed and the puzzle number of every gesture it lists.
 #include "BoardFixture.h"
+#include "SolutionPlaces.h"
 
 #include "BoardAccessibility.h"
 #include "Descriptions.h"
@@ -218,24 +219,9 @@ class Monkey : public BoardFixture {
     }
 
     // Where each word of the puzzle lies in the solution grid.
-    std::map<std::string, Target> solutionPlaces() const
+    std::map<std::string, SolutionPlace> solutionPlaces() const
     {
-        const CharGrid& grid = model->generator.GenGrid;
-        std::map<std::string, Target> places;
-        for (int n = 0; n < BoardCellCount; ++n) {
-            const int c = n % 17 + 1, r = n / 17 + 1;
-            for (const bool across : {true, false}) {
-                const int dc = across ? 1 : 0, dr = across ? 0 : 1;
-                if (!isLetter(grid(c, r)) || isLetter(grid(c - dc, r - dr)) ||
-                    !isLetter(grid(c + dc, r + dr)))
-                    continue;
-                std::string word;
-                for (int k = 0; isLetter(grid(c + k * dc, r + k * dr)); ++k)
-                    word += grid(c + k * dc, r + k * dr);
-                places[word] = {n, across};
-            }
-        }
-        return places;
+        return testing::solutionPlaces(model->generator.GenGrid);
     }
 
     // Start cells of the runs in one direction, from the solution grid.
@@ -496,7 +482,7 @@ class Monkey : public BoardFixture {
             const auto places = solutionPlaces();
             const auto found = places.find(stateOf(window->dragTile()).word);
             if (found != places.end())
-                aim = found->second;
+                aim = {found->second.cell, found->second.horizontal};
             if (aim.cell >= 0 && aim.horizontal != inHand->isHorizontal()) {
                 QTest::keyClick(handle(), Qt::Key_Space);
                 ++turnsToAim;
@@ -623,7 +609,7 @@ class Monkey : public BoardFixture {
         return keyTarget < focus ? Qt::Key_Up : Qt::Key_Down;
     }
 
-    bool isWhereTheSolutionHasIt(int t, const std::map<std::string, Target>& places) const
+    bool isWhereTheSolutionHasIt(int t, const std::map<std::string, SolutionPlace>& places) const
     {
         const Tile& state = stateOf(t);
         const auto found = places.find(state.word);

@@ -7,6 +7,7 @@
 // pointer's pixels come from the window's own scale, so the same drags solve
 // the puzzle at any window size.
 #include "BoardFixture.h"
+#include "SolutionPlaces.h"
 
 #include "WordTile.h"
 
@@ -19,33 +20,8 @@
 
 namespace quorvane::testing {
 
-struct SolutionPlace {
-    int cell = 0;
-    bool horizontal = true;
-};
-
-// Where each word lies in the solution: the runs of letter cells.
-inline std::map<std::string, SolutionPlace> solutionPlaces(const CharGrid& grid)
-{
-    const auto isLetter = [](char c) { return c != ' ' && c != '#'; };
-    std::map<std::string, SolutionPlace> places;
-    for (int n = 0; n < 289; ++n) {
-        const int c = n % 17 + 1, r = n / 17 + 1;
-        for (const bool across : {true, false}) {
-            const int dc = across ? 1 : 0, dr = across ? 0 : 1;
-            if (!isLetter(grid(c, r)) || isLetter(grid(c - dc, r - dr)) || !isLetter(grid(c + dc, r + dr)))
-                continue;
-            std::string word;
-            for (int k = 0; isLetter(grid(c + k * dc, r + k * dr)); ++k)
-                word += grid(c + k * dc, r + k * dr);
-            places[word] = {n, across};
-        }
-    }
-    return places;
-}
-
 class PointerSolve : public BoardFixture {
-protected:
+  protected:
     QWindow* handle() { return window->windowHandle(); }
     QPoint inWindow(const QWidget* widget, QPoint at) { return widget->mapTo(window.get(), at); }
 
@@ -103,8 +79,8 @@ protected:
             ASSERT_EQ(window->lblWordsPlaced->text(), QString::number(t + 1));
             // On screen the tile covers its cells exactly, at any scale.
             const TwipsScale& scale = window->scale();
-            ASSERT_EQ(tile->geometry(), scale.rect(cellLeft(target.cell), cellTop(target.cell),
-                                                   tile->Width(), tile->Height()))
+            ASSERT_EQ(tile->geometry(),
+                      scale.rect(cellLeft(target.cell), cellTop(target.cell), tile->Width(), tile->Height()))
                 << word;
         }
         EXPECT_TRUE(solved);
