@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -41,7 +42,11 @@ class PrintCommands : public BoardFixture {
             auto* option = dialog->findChild<QCheckBox*>(QStringLiteral("solutionOption"));
             ASSERT_NE(option, nullptr);
             option->setChecked(withSolution);
-            dialog->selectFile(path);
+            // Typed into the name box, as a player does: selectFile() leaves
+            // the box alone once it has the keyboard focus.
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(path);
             auto* buttons = dialog->findChild<QDialogButtonBox*>();
             ASSERT_NE(buttons, nullptr);
             buttons->button(QDialogButtonBox::Save)->click();
