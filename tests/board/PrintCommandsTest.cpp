@@ -189,8 +189,8 @@ TEST_F(PrintCommands, FullDiskExportGivesAMessageAndNoFile)
     EXPECT_TRUE(QDir(disk).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
-// The puzzle number is text the player can select with the mouse, to copy
-// and share it.
+// The puzzle number is text the player can select with the mouse, by a drag
+// across it or a double-click anywhere on it, to copy and share it.
 TEST_F(PrintCommands, ThePuzzleNumberCanBeSelectedWithTheMouse)
 {
     QLabel* label = window->lblPuzzleNumber;
@@ -205,6 +205,16 @@ TEST_F(PrintCommands, ThePuzzleNumberCanBeSelectedWithTheMouse)
     send(QEvent::MouseMove, QPoint(label->width() / 2, middle), Qt::NoButton, Qt::LeftButton);
     send(QEvent::MouseMove, QPoint(label->width() - 1, middle), Qt::NoButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, QPoint(label->width() - 1, middle), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(label->selectedText(), QStringLiteral("1,234,567"));
+
+    // A double-click on a group of digits takes the whole number.
+    label->setSelection(0, 0);
+    const QPoint inside(label->width() / 2, middle);
+    send(QEvent::MouseButtonPress, inside, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, inside, Qt::LeftButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, inside, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonDblClick, inside, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, inside, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(label->selectedText(), QStringLiteral("1,234,567"));
 }
 
