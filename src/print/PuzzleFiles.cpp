@@ -254,6 +254,14 @@ bool writePngPage(const QString& path, const PrintedPuzzle& puzzle, PageKind kin
         error);
 }
 
+QStringList exportFiles(const QString& path, bool withSolution)
+{
+    const std::optional<PageFileFormat> format = formatOfFile(path);
+    if (withSolution && (format == PageFileFormat::Svg || format == PageFileFormat::Png))
+        return {path, solutionFileName(path)};
+    return {path};
+}
+
 bool exportPuzzle(const QString& path, const PrintedPuzzle& puzzle, bool withSolution, const QPageSize& paper,
                   QString& error)
 {

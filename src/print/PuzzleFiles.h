@@ -13,6 +13,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <functional>
@@ -86,6 +87,11 @@ bool writePngPage(const QString& path, const PrintedPuzzle& puzzle, PageKind kin
 
 // The image a PNG page holds.
 QImage renderPageImage(const PrintedPuzzle& puzzle, PageKind kind, const QPageSize& paper, int dotsPerInch);
+
+// The files an export to `path` writes, `path` first: with the solution, an
+// SVG or PNG page has the solution's own file beside it. The export asks
+// before it replaces any of them.
+QStringList exportFiles(const QString& path, bool withSolution);
 
 // One puzzle saved as the game's Export does, by the suffix of `path`: a PDF
 // of one page, or two with the solution; an SVG or PNG page, and with the
