@@ -131,7 +131,7 @@ void frmQRVmain::mnuExport_Click()
 
     const QString path = dialog.selectedFiles().constFirst();
     QString error;
-    if (!exportPuzzle(path, puzzle, solution->isChecked(), paperFor(services_.locale), error))
+    if (!exportPuzzle(path, puzzle, solution->isChecked(), desktopPaper(), error))
         services_.boxes.inform(this, QStringLiteral("Export"),
                                QStringLiteral("The puzzle could not be saved as %1:\r\n%2.")
                                    .arg(QDir::toNativeSeparators(path), error),

@@ -102,6 +102,17 @@ QPageSize paperFor(const QLocale& locale)
                                                                              : QPageSize::A4);
 }
 
+QPageSize desktopPaper()
+{
+    for (const char* name : {"LC_ALL", "LC_PAPER", "LC_MEASUREMENT", "LANG"}) {
+        // An empty variable counts as unset. "de_DE.UTF-8@euro" names
+        // de_DE: QLocale drops the code set and the modifier.
+        if (const QString value = qEnvironmentVariable(name); !value.isEmpty())
+            return paperFor(QLocale(value));
+    }
+    return paperFor(QLocale::c());
+}
+
 QPageLayout pageLayoutFor(const QPageSize& paper)
 {
     return QPageLayout(paper, QPageLayout::Portrait, QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),

@@ -42,6 +42,11 @@ inline constexpr int PngDotsPerInch = 300;
 // A4, or US Letter where the locale measures in inches.
 QPageSize paperFor(const QLocale& locale);
 
+// The desktop's paper: paperFor the locale of LC_PAPER, or where it is not
+// set, of LC_MEASUREMENT, then of LANG; LC_ALL, when set, overrides them
+// all, as POSIX has it. A4 when none of them is set.
+QPageSize desktopPaper();
+
 // Portrait, with the page's 12 mm margins.
 QPageLayout pageLayoutFor(const QPageSize& paper);
 

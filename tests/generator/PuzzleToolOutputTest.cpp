@@ -245,14 +245,37 @@ TEST_F(PuzzleToolFiles, AnswersHelpVersionAndABadNumberAsTheGameDoes)
 }
 
 // Numbers are read as the desktop's locale writes them, as the game shows
-// them.
-TEST_F(PuzzleToolFiles, ReadsNumbersAsTheDesktopWritesThem)
+// them; the paper follows LC_PAPER before LC_MEASUREMENT and LANG, and LC_ALL
+// before them all.
+TEST_F(PuzzleToolFiles, FollowsTheLocaleForNumbersAndPaper)
 {
     const Run german = run({QStringLiteral("1.234.567"), QStringLiteral("1,000")}, {u"LANG=de_DE.UTF-8"_s});
     EXPECT_EQ(german.status, ExitOk) << german.err.toStdString();
     EXPECT_TRUE(german.out.startsWith(QStringLiteral("puzzle 1234567\n")));
     EXPECT_TRUE(german.out.contains(QStringLiteral("\npuzzle 1000\n")));
     EXPECT_EQ(run({QStringLiteral("1.234.567")}, {u"LANG=en_US.UTF-8"_s}).status, ExitUsage);
+
+    // The sheet at 300 dots per inch, as an SVG page's view box gives it.
+    const QByteArray letter = "viewBox=\"0 0 2550 3300\"";
+    const QByteArray a4 = "viewBox=\"0 0 2480 3508\"";
+    const struct {
+        QStringList variables;
+        QByteArray sheet;
+    } papers[] = {
+        {{u"LANG=de_DE.UTF-8"_s, u"LC_PAPER=en_US.UTF-8"_s}, letter},
+        {{u"LANG=de_DE.UTF-8"_s, u"LC_MEASUREMENT=en_US.UTF-8"_s}, letter},
+        {{u"LANG=en_US.UTF-8"_s, u"LC_PAPER=de_DE.UTF-8"_s, u"LC_MEASUREMENT=en_US.UTF-8"_s}, a4},
+        {{u"LC_ALL=de_DE.UTF-8"_s, u"LC_PAPER=en_US.UTF-8"_s}, a4},
+        {{u"LC_ALL="_s, u"LANG=de_DE.UTF-8"_s, u"LC_PAPER=en_US.UTF-8"_s}, letter},
+        {{}, a4},
+    };
+    for (const auto& paper : papers) {
+        const Run page = run({QStringLiteral("-o"), file("page.svg"), QStringLiteral("7")}, paper.variables);
+        ASSERT_EQ(page.status, ExitOk) << page.err.toStdString();
+        QFile svg(file("page.svg"));
+        ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(svg.read(300).contains(paper.sheet)) << paper.variables.join(u' ').toStdString();
+    }
 }
 
 TEST_F(PuzzleToolFiles, AFileThatCannotBeWrittenGivesStatusOneAndNoFile)

@@ -102,8 +102,7 @@ int writeBooklet(const ToolRequest& request, PuzzleMaker& maker, std::ostream& e
     QString error;
     const bool written = writePdfBooklet(
         file, request.numbers.size(), [&](std::size_t i) { return maker.printed(request.numbers[i]); },
-        request.solutions, paperFor(QLocale::system()), error,
-        [&](std::size_t done) { progress.update(done); });
+        request.solutions, desktopPaper(), error, [&](std::size_t done) { progress.update(done); });
     progress.finish();
     return written ? ExitOk : cannotWrite(err, file, error);
 }
@@ -112,7 +111,7 @@ int writePages(const ToolRequest& request, PageFileFormat format, PuzzleMaker& m
                ProgressLine& progress)
 {
     const auto writePage = format == PageFileFormat::Svg ? writeSvgPage : writePngPage;
-    const QPageSize paper = paperFor(QLocale::system());
+    const QPageSize paper = desktopPaper();
     std::size_t done = 0;
     for (const std::int32_t number : request.numbers) {
         const PrintedPuzzle puzzle = maker.printed(number);
