@@ -28,6 +28,10 @@ std::optional<std::u32string> decodeUtf8(std::string_view text)
                 return std::nullopt;
             point = (point << 6) | (next & 0x3F);
         }
+        // An overlong form (0xC0 0xB1 for "1") is not UTF-8.
+        constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (point < Smallest[length] || point > 0x10FFFF)
+            return std::nullopt;
         decoded += point;
         i += static_cast<std::size_t>(length);
     }

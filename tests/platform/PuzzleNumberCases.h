@@ -56,6 +56,7 @@ inline const std::vector<PuzzleNumberCase>& puzzleNumberCases()
         {"en_US", "1e3", std::nullopt},
         {"en_US", "0x10", std::nullopt},
         {"en_US", "\xFF", std::nullopt},
+        {"en_US", "\xC0\xB1", std::nullopt},
         // the status strip's groups, and only whole groups
         {"en_US", "1,234,567", 1234567},
         {"en_US", "2,147,483,647", 2147483647},
