@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 
-#include "PuzzleNumbers.h"
+#include "NumberFormat.h"
 
 #include <QCommandLineParser>
 
@@ -28,9 +28,7 @@ const char* const QtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb
 
 QString notANumber(const QString& argument)
 {
-    return QStringLiteral("\"%1\" is not a puzzle number; puzzle numbers are whole numbers from 1 to "
-                          "2,147,483,647")
-        .arg(argument);
+    return QString::fromStdString(notAPuzzleNumber(argument.toStdString()));
 }
 
 StartRequest refuse(const QString& message)
@@ -48,7 +46,7 @@ QString commandLineHelp()
                           "Starts the game on puzzle N, a whole number from 1 to 2,147,483,647, or\n"
                           "on a random puzzle when no number is given. A number names the same\n"
                           "puzzle everywhere: it is shown in the game's status strip and on every\n"
-                          "printed page.\n"
+                          "printed page. N may be written as the strip shows it (1,234,567).\n"
                           "\n"
                           "Options:\n"
                           "  -h, --help     Show this help and end.\n"
@@ -56,7 +54,7 @@ QString commandLineHelp()
                           "Qt's own options, such as -platform NAME or -style NAME, are accepted too.\n");
 }
 
-StartRequest readCommandLine(const QStringList& arguments)
+StartRequest readCommandLine(const QStringList& arguments, const QLocale& locale)
 {
     QCommandLineParser parser;
     // "-platform xcb" as QApplication reads it: one dash, a whole word.
@@ -93,8 +91,8 @@ StartRequest readCommandLine(const QStringList& arguments)
         return refuse(
             QStringLiteral("%1 puzzle numbers given; give one, a whole number from 1 to 2,147,483,647")
                 .arg(numbers.size()));
-    std::string why;
-    const std::optional<std::int32_t> number = parsePuzzleNumber(numbers.constFirst().toStdString(), why);
+    const std::optional<std::int32_t> number =
+        parsePuzzleNumber(numbers.constFirst().toStdString(), numberNotation(locale));
     if (!number)
         return refuse(notANumber(numbers.constFirst()));
     return StartRequest{StartRequest::Action::Play, number, {}};

@@ -5,6 +5,7 @@
 // that --help, --version and a bad puzzle number need no display and show
 // no window.
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -25,8 +26,9 @@ struct StartRequest {
 
 // Reads the program's arguments, the program's own name first. Qt's own
 // options (-platform NAME, -style NAME, ...) are let through for
-// QApplication.
-StartRequest readCommandLine(const QStringList& arguments);
+// QApplication. The number is read as the status strip shows it in `locale`
+// (parsePuzzleNumber).
+StartRequest readCommandLine(const QStringList& arguments, const QLocale& locale = QLocale());
 
 // The text of --help.
 QString commandLineHelp();

@@ -9,6 +9,7 @@
 #include "PrintedPuzzle.h"
 #include "PuzzleFiles.h"
 #include "PuzzlePage.h"
+#include "SaveFileDialog.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -91,8 +92,9 @@ void frmQRVmain::mnuPrint_Click()
 void frmQRVmain::mnuExport_Click()
 {
     const PrintedPuzzle puzzle = PrintedPuzzle::fromGenerator(PuzzleNumber, model_.generator);
-    QFileDialog dialog(this,
-                       QStringLiteral("Export puzzle ") + formatPuzzleNumber(PuzzleNumber, services_.locale));
+    SaveFileDialog dialog(
+        this, QStringLiteral("Export puzzle ") + formatPuzzleNumber(PuzzleNumber, services_.locale),
+        services_.boxes);
     dialog.setObjectName(QStringLiteral("exportDialog"));
     // Qt's own dialog, on every desktop, because it holds the solution option.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -121,12 +123,15 @@ void frmQRVmain::mnuExport_Click()
         grid->addWidget(solution, grid->rowCount(), 0, 1, grid->columnCount());
     else
         dialog.layout()->addWidget(solution);
+    // The solution's own file is asked about as the file chosen is.
+    dialog.setFilesWritten(
+        [solution](const QString& path) { return exportFiles(path, solution->isChecked()); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
 
     const QString path = dialog.selectedFiles().constFirst();
     QString error;
-    if (!exportPuzzle(path, puzzle, solution->isChecked(), paperFor(services_.locale), error))
+    if (!exportPuzzle(path, puzzle, solution->isChecked(), desktopPaper(), error))
         services_.boxes.inform(this, QStringLiteral("Export"),
                                QStringLiteral("The puzzle could not be saved as %1:\r\n%2.")
                                    .arg(QDir::toNativeSeparators(path), error),

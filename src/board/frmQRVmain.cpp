@@ -5,6 +5,7 @@
 #include "Colours.h"
 #include "Pictures.h"
 #include "ScaledWidgets.h"
+#include "SelectableText.h"
 #include "WordTile.h"
 #include "frmHelp.h"
 #include "frmSolution.h"
@@ -147,6 +148,7 @@ void frmQRVmain::createStatusStrip()
     QGroupBox* frame4 = statusFrame(background_, QStringLiteral("Puzzle number"), 6600, 1575, scale_);
     lblPuzzleNumber = valueLabel(frame4, "lblPuzzleNumber", {120, 225, 1335, 195}, scale_);
     lblPuzzleNumber->setTextInteractionFlags(Qt::TextSelectableByMouse); // to copy and share
+    selectWholeOnDoubleClick(lblPuzzleNumber);
 
     lblFirstLine = valueLabel(background_, "lblFirstLine", {8640, 6645, 2415, 255}, scale_);
     lblFirstLine->setText(QStringLiteral("Drag and drop words with mouse"));

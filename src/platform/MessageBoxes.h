@@ -23,6 +23,11 @@ public:
     // A modal Yes/No question with Yes the default button and no icon.
     virtual Answer ask(QWidget* parent, const QString& title, const QString& text) = 0;
 
+    // A modal Yes/No question with a warning icon and No the default button,
+    // before a step that cannot be undone, as Qt's file dialog asks before it
+    // replaces a file.
+    virtual Answer askWithWarning(QWidget* parent, const QString& title, const QString& text) = 0;
+
     // A modal box with a single OK button.
     virtual void inform(QWidget* parent, const QString& title, const QString& text, BoxIcon icon) = 0;
 };
@@ -31,6 +36,7 @@ public:
 class QtMessageBoxes final : public MessageBoxService {
 public:
     Answer ask(QWidget* parent, const QString& title, const QString& text) override;
+    Answer askWithWarning(QWidget* parent, const QString& title, const QString& text) override;
     void inform(QWidget* parent, const QString& title, const QString& text, BoxIcon icon) override;
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "PuzzleNumbers.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -11,5 +13,9 @@ namespace quorvane {
 // Qt leaves the separator out in the C locale unless told otherwise; the game
 // always groups, so the C locale shows 1,234,567 too.
 QString formatPuzzleNumber(qint64 number, QLocale locale = QLocale());
+
+// How the locale writes the numbers that formatPuzzleNumber shows, for
+// parsePuzzleNumber to read them back.
+NumberNotation numberNotation(const QLocale& locale = QLocale());
 
 } // namespace quorvane

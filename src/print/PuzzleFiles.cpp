@@ -102,6 +102,17 @@ QPageSize paperFor(const QLocale& locale)
                                                                              : QPageSize::A4);
 }
 
+QPageSize desktopPaper()
+{
+    for (const char* name : {"LC_ALL", "LC_PAPER", "LC_MEASUREMENT", "LANG"}) {
+        // An empty variable counts as unset. "de_DE.UTF-8@euro" names
+        // de_DE: QLocale drops the code set and the modifier.
+        if (const QString value = qEnvironmentVariable(name); !value.isEmpty())
+            return paperFor(QLocale(value));
+    }
+    return paperFor(QLocale::c());
+}
+
 QPageLayout pageLayoutFor(const QPageSize& paper)
 {
     return QPageLayout(paper, QPageLayout::Portrait, QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
@@ -252,6 +263,14 @@ bool writePngPage(const QString& path, const PrintedPuzzle& puzzle, PageKind kin
             return true;
         },
         error);
+}
+
+QStringList exportFiles(const QString& path, bool withSolution)
+{
+    const std::optional<PageFileFormat> format = formatOfFile(path);
+    if (withSolution && (format == PageFileFormat::Svg || format == PageFileFormat::Png))
+        return {path, solutionFileName(path)};
+    return {path};
 }
 
 bool exportPuzzle(const QString& path, const PrintedPuzzle& puzzle, bool withSolution, const QPageSize& paper,

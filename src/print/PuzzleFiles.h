@@ -13,6 +13,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <functional>
@@ -40,6 +41,11 @@ inline constexpr int PngDotsPerInch = 300;
 
 // A4, or US Letter where the locale measures in inches.
 QPageSize paperFor(const QLocale& locale);
+
+// The desktop's paper: paperFor the locale of LC_PAPER, or where it is not
+// set, of LC_MEASUREMENT, then of LANG; LC_ALL, when set, overrides them
+// all, as POSIX has it. A4 when none of them is set.
+QPageSize desktopPaper();
 
 // Portrait, with the page's 12 mm margins.
 QPageLayout pageLayoutFor(const QPageSize& paper);
@@ -86,6 +92,11 @@ bool writePngPage(const QString& path, const PrintedPuzzle& puzzle, PageKind kin
 
 // The image a PNG page holds.
 QImage renderPageImage(const PrintedPuzzle& puzzle, PageKind kind, const QPageSize& paper, int dotsPerInch);
+
+// The files an export to `path` writes, `path` first: with the solution, an
+// SVG or PNG page has the solution's own file beside it. The export asks
+// before it replaces any of them.
+QStringList exportFiles(const QString& path, bool withSolution);
 
 // One puzzle saved as the game's Export does, by the suffix of `path`: a PDF
 // of one page, or two with the solution; an SVG or PNG page, and with the

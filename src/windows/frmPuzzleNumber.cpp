@@ -103,7 +103,8 @@ std::optional<std::int32_t> frmPuzzleNumber::ask(QWidget* parent, MessageBoxServ
 
 void frmPuzzleNumber::cmdCreate_Click()
 {
-    const std::optional<std::int32_t> number = parsePuzzleNumber(Text1->text(), locale_);
+    const std::optional<std::int32_t> number =
+        parsePuzzleNumber(Text1->text().toStdString(), numberNotation(locale_));
     if (!number) {
         boxes_.inform(this, QStringLiteral("Try again"),
                       QStringLiteral("must type number between 1 and 2,147,483,647"), BoxIcon::None);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "MessageBoxes.h"
-#include "PuzzleNumberParse.h"
 
 #include <QDialog>
 #include <QLocale>

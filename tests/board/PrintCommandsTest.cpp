@@ -50,11 +50,17 @@ class PrintCommands : public BoardFixture {
             auto* buttons = dialog->findChild<QDialogButtonBox*>();
             ASSERT_NE(buttons, nullptr);
             buttons->button(QDialogButtonBox::Save)->click();
+            // A question answered No leaves the dialog open, as a player
+            // then sees it; the test leaves it.
+            dialogStayedOpen = dialog->isVisible();
+            if (dialogStayedOpen)
+                dialog->reject();
         });
         window->mnuExport->trigger();
     }
 
     QString offeredName;
+    bool dialogStayedOpen = false;
 };
 
 TEST_F(PrintCommands, PrintAndExportFollowTheFileMenusItems)
@@ -174,6 +180,67 @@ TEST_F(PrintCommands, ExportThatCannotBeWrittenGivesAMessageAndNoFile)
     EXPECT_TRUE(folder.entries().isEmpty());
 }
 
+// Every file an export would replace is asked about first, the solution's
+// own file as the file chosen; No leaves every file as it was and the
+// dialog open for another name.
+TEST_F(PrintCommands, ExportAsksBeforeItReplacesAnyFile)
+{
+    const struct {
+        const char* existing;
+        std::vector<Answer> answers;
+        bool replaced;
+    } cases[] = {
+        {"mine-solution.svg", {Answer::No}, false}, {"mine-solution.svg", {Answer::Yes}, true},
+        {"mine.svg", {Answer::No}, false},          {"both", {Answer::Yes, Answer::No}, false},
+        {"both", {Answer::Yes, Answer::Yes}, true},
+    };
+    const QString old = QStringLiteral("an older file");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.existing << ", " << c.answers.size() << " answers");
+        ScratchFolder folder;
+        const QStringList names =
+            QLatin1String(c.existing) == QLatin1String("both")
+                ? QStringList{QStringLiteral("mine.svg"), QStringLiteral("mine-solution.svg")}
+                : QStringList{QLatin1String(c.existing)};
+        for (const QString& name : names) {
+            QFile file(folder.file(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(old.toUtf8());
+        }
+        boxes.shown.clear();
+        for (const Answer answer : c.answers)
+            boxes.answer({answer});
+        exportAs(folder.file(QStringLiteral("mine.svg")), true);
+
+        ASSERT_EQ(boxes.shown.size(), c.answers.size());
+        for (std::size_t k = 0; k < c.answers.size(); ++k) {
+            EXPECT_EQ(boxes.shown[k].title, QStringLiteral("Export puzzle 1,234,567"));
+            EXPECT_EQ(boxes.shown[k].text,
+                      names[static_cast<qsizetype>(k)] +
+                          QStringLiteral(" already exists.\r\nDo you want to replace it?"));
+            EXPECT_TRUE(boxes.shown[k].question);
+            EXPECT_EQ(boxes.shown[k].icon, BoxIcon::Warning);
+        }
+        EXPECT_EQ(dialogStayedOpen, !c.replaced);
+        if (c.replaced) {
+            EXPECT_EQ(folder.entries(),
+                      (QStringList{QStringLiteral("mine-solution.svg"), QStringLiteral("mine.svg")}));
+            for (const QString& name : folder.entries()) {
+                QFile file(folder.file(name));
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                EXPECT_TRUE(file.readAll().contains("<svg")) << name.toStdString() << " is the new page";
+            }
+        } else {
+            EXPECT_EQ(folder.entries().size(), names.size());
+            for (const QString& name : names) {
+                QFile file(folder.file(name));
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                EXPECT_EQ(file.readAll(), old.toUtf8()) << name.toStdString();
+            }
+        }
+    }
+}
+
 // Run by tests/print/full-disk.sh on a small tmpfs that it mounts, named by
 // QUORVANE_FULL_DISK; left out of the ordinary run.
 TEST_F(PrintCommands, FullDiskExportGivesAMessageAndNoFile)
@@ -189,8 +256,8 @@ TEST_F(PrintCommands, FullDiskExportGivesAMessageAndNoFile)
     EXPECT_TRUE(QDir(disk).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
-// The puzzle number is text the player can select with the mouse, to copy
-// and share it.
+// The puzzle number is text the player can select with the mouse, by a drag
+// across it or a double-click anywhere on it, to copy and share it.
 TEST_F(PrintCommands, ThePuzzleNumberCanBeSelectedWithTheMouse)
 {
     QLabel* label = window->lblPuzzleNumber;
@@ -205,6 +272,16 @@ TEST_F(PrintCommands, ThePuzzleNumberCanBeSelectedWithTheMouse)
     send(QEvent::MouseMove, QPoint(label->width() / 2, middle), Qt::NoButton, Qt::LeftButton);
     send(QEvent::MouseMove, QPoint(label->width() - 1, middle), Qt::NoButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, QPoint(label->width() - 1, middle), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(label->selectedText(), QStringLiteral("1,234,567"));
+
+    // A double-click on a group of digits takes the whole number.
+    label->setSelection(0, 0);
+    const QPoint inside(label->width() / 2, middle);
+    send(QEvent::MouseButtonPress, inside, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, inside, Qt::LeftButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, inside, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonDblClick, inside, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, inside, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(label->selectedText(), QStringLiteral("1,234,567"));
 }
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# `quorvane N` as a player uses it: `quorvane 1234567` opens the game on
-# puzzle 1,234,567, whose number the player selects with the mouse and copies
-# from the status strip, and whose board is that puzzle's pattern; bad
-# arguments end at once with status 2, one line on standard error, and no
-# window.
+# `quorvane N` as a player uses it: `quorvane 1,234,567`, the number as the
+# status strip shows it, opens the game on puzzle 1,234,567, whose board is
+# that puzzle's pattern and whose number the player selects with the mouse
+# (a drag across it, or a double-click on it) and copies from the status
+# strip; bad arguments end at once with status 2, one line on standard
+# error, and no window.
 #   start-number.sh PROGRAM PUZZLE-TOOL ARTIFACT-FOLDER
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
@@ -33,9 +34,9 @@ for arguments in "0" "2147483648" "12x" "-5" "1 2"; do
     echo "quorvane $arguments: status 2, $(cat "$scratch/err")"
 done
 
-# 2. quorvane 1234567.
+# 2. quorvane 1,234,567, as a friend sends it.
 number=1234567
-"$program" "$number" &
+LC_ALL=C.UTF-8 "$program" 1,234,567 &
 pid=$!
 main=$(wait_for_main_window 30) || fail "the main window never appeared"
 info=$(xwininfo -id "$main")
@@ -101,6 +102,16 @@ selection_reads clipboard "1,234,567" ||
 copied=$(xclip -o -selection clipboard)
 screenshot "$artifacts/start-number-selected.png"
 echo "puzzle number selected and copied: $copied"
+
+# A double-click on the middle group of digits selects the whole number,
+# which becomes the primary selection in place of what another program put
+# there.
+printf 'something else' | xclip -selection primary
+selection_reads primary "something else" || fail "xclip could not take the primary selection"
+xdotool mousemove $((left + 485)) "$label_y" click --repeat 2 --delay 80 1
+selection_reads primary "1,234,567" ||
+    fail "the double-clicked puzzle number reads '$(xclip -o -selection primary 2>/dev/null)', not 1,234,567"
+echo "puzzle number selected by a double-click: $(xclip -o -selection primary)"
 
 kill "$pid"
 wait "$pid" 2>/dev/null || true

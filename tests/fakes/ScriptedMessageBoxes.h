@@ -29,14 +29,12 @@ public:
 
     Answer ask(QWidget*, const QString& title, const QString& text) override
     {
-        shown.push_back({title, text, true, BoxIcon::None, QWidget::mouseGrabber()});
-        if (whileShown)
-            whileShown();
-        if (answers_.empty())
-            return Answer::No;
-        const Answer next = answers_.front();
-        answers_.pop_front();
-        return next;
+        return question(title, text, BoxIcon::None);
+    }
+
+    Answer askWithWarning(QWidget*, const QString& title, const QString& text) override
+    {
+        return question(title, text, BoxIcon::Warning);
     }
 
     void inform(QWidget*, const QString& title, const QString& text, BoxIcon icon) override
@@ -54,6 +52,18 @@ public:
     std::function<void()> whileShown;
 
 private:
+    Answer question(const QString& title, const QString& text, BoxIcon icon)
+    {
+        shown.push_back({title, text, true, icon, QWidget::mouseGrabber()});
+        if (whileShown)
+            whileShown();
+        if (answers_.empty())
+            return Answer::No;
+        const Answer next = answers_.front();
+        answers_.pop_front();
+        return next;
+    }
+
     std::deque<Answer> answers_;
 };
 

@@ -4,6 +4,7 @@
 // of each format would.
 #include "ProgramFolder.h"
 #include "ProgressLine.h"
+#include "PuzzleNumbers.h"
 #include "PuzzleTool.h"
 #include "ToolArguments.h"
 
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSize>
 #include <QTemporaryDir>
 
@@ -22,6 +24,7 @@
 namespace quorvane {
 namespace {
 
+using namespace Qt::Literals::StringLiterals;
 using Arguments = std::vector<std::string_view>;
 
 TEST(PuzzleToolRanges, NumbersAndRangesInTheOrderGiven)
@@ -43,46 +46,50 @@ TEST(PuzzleToolRanges, NumbersAndRangesInTheOrderGiven)
 
 struct RefusalCase {
     Arguments arguments;
-    const char* why;
-    bool showsUsage;
+    std::string line; // the one line on standard error, after "quorvane-puzzle: "
 };
 
-TEST(PuzzleToolRanges, RefusesRequestsItCannotMake)
+// Every refused command line ends with status 2 and one line that names
+// the argument as it was given, before the tool loads or writes anything;
+// only --help shows the usage.
+TEST(PuzzleToolRanges, RefusesEachBadCommandLineWithOneLine)
 {
+    const std::string notANumber =
+        "is not a puzzle number; puzzle numbers are whole numbers from 1 to 2,147,483,647";
     const RefusalCase cases[] = {
-        {{"5-3"}, "the range 5-3 ends before it starts", false},
-        {{"1-100001"}, "100,001 puzzles asked for; one call makes at most 100,000", false},
-        {{"1-2147483647"}, "2,147,483,647 puzzles asked for", false},
-        {{"1-60000", "60001-100000", "1"}, "100,001 puzzles", false},
-        {{"-o", "p.doc", "1"}, "p.doc has an unknown suffix: use .txt, .pdf, .svg or .png", false},
-        {{"-o", "p", "1"}, "unknown suffix", false},
-        {{"-o", "p.svg", "1", "2"}, "put %n in p.svg", false},
-        {{"-o", "p-%n.pdf", "1-2"}, "cannot hold %n", false},
-        {{"1-x"}, "\"x\" is not a whole number", true},
-        {{"0-5"}, "outside the puzzle numbers", true},
-        {{"--frob", "1"}, "unknown option --frob", true},
-        {{"1", "-o"}, "-o needs a file name", true},
+        {{"1", "x"}, "\"x\" " + notANumber},
+        {{"1-x"}, "\"x\" " + notANumber},
+        {{"0-5"}, "\"0\" " + notANumber},
+        {{"2147483648"}, "\"2147483648\" " + notANumber},
+        {{"-1"}, "\"-1\" " + notANumber},
+        {{"1,2"}, "\"1,2\" " + notANumber},
+        {{}, "no puzzle number given; see quorvane-puzzle --help"},
+        {{"--solutions"}, "no puzzle number given; see quorvane-puzzle --help"},
+        {{"--frob", "1"}, "unknown option --frob; see quorvane-puzzle --help"},
+        {{"-x"}, "unknown option -x; see quorvane-puzzle --help"},
+        {{"1", "-o"}, "-o needs a file name"},
+        {{"-o", "", "1"}, "-o needs a file name"},
+        {{"--output", "", "1"}, "--output needs a file name"},
+        {{"1", "--output"}, "--output needs a file name"},
+        {{"--output=", "1"}, "--output= needs a file name"},
+        {{"5-3"}, "the range 5-3 ends before it starts"},
+        {{"1-100001"}, "100,001 puzzles asked for; one call makes at most 100,000"},
+        {{"1-2147483647"}, "2,147,483,647 puzzles asked for; one call makes at most 100,000"},
+        {{"1-60000", "60001-100000", "1"}, "100,001 puzzles asked for; one call makes at most 100,000"},
+        {{"-o", "p.doc", "1"}, "p.doc has an unknown suffix: use .txt, .pdf, .svg or .png"},
+        {{"-o", "p", "1"}, "p has an unknown suffix: use .txt, .pdf, .svg or .png"},
+        {{"-o", "p.svg", "1", "2"}, "an SVG or PNG file holds one puzzle: put %n in p.svg for its number"},
+        {{"-o", "p-%n.pdf", "1-2"}, "a pdf file holds all the puzzles: its name p-%n.pdf cannot hold %n"},
     };
     for (const RefusalCase& c : cases) {
-        const ToolArguments read = readToolArguments(c.arguments);
-        EXPECT_FALSE(read.request) << c.why;
-        EXPECT_NE(read.error.find(c.why), std::string::npos) << read.error;
-        EXPECT_EQ(read.showUsage, c.showsUsage) << c.why;
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(runPuzzleTool(c.arguments, RunningProgramFile(), out, err), ExitUsage) << c.line;
+        EXPECT_EQ(out.str(), "") << c.line;
+        EXPECT_EQ(err.str(), "quorvane-puzzle: " + c.line + "\n");
     }
     EXPECT_TRUE(readToolArguments(Arguments{"1-100000"}).request) << "100,000 puzzles are allowed";
     EXPECT_TRUE(readToolArguments(Arguments{"-o", "p.svg", "7"}).request) << "one picture needs no %n";
-}
-
-// The program answers a refused request with one line and status 2, before
-// it loads anything or writes anything.
-TEST(PuzzleToolRanges, ARefusedRequestIsOneLineWithStatusTwo)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    const Arguments arguments = {"-o", "p.doc", "1"};
-    EXPECT_EQ(runPuzzleTool(arguments, RunningProgramFile(), out, err), ExitUsage);
-    EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(err.str(), "quorvane-puzzle: p.doc has an unknown suffix: use .txt, .pdf, .svg or .png\n");
 }
 
 class PuzzleToolFiles : public ::testing::Test {
@@ -101,10 +108,18 @@ class PuzzleToolFiles : public ::testing::Test {
         QString err;
     };
 
-    // The built program, as a user runs it.
-    static Run run(const QStringList& arguments)
+    // The built program, as a user runs it, with these environment
+    // variables set ("NAME=value").
+    static Run run(const QStringList& arguments, const QStringList& variables = {})
     {
         QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LC_ALL", "LC_PAPER", "LC_MEASUREMENT", "LC_NUMERIC", "LANG"})
+            environment.remove(QLatin1String(name));
+        for (const QString& variable : variables)
+            environment.insert(variable.section(QLatin1Char('='), 0, 0),
+                               variable.section(QLatin1Char('='), 1));
+        tool.setProcessEnvironment(environment);
         tool.start(QStringLiteral(QUORVANE_PUZZLE_TOOL), arguments);
         Run result;
         if (!tool.waitForFinished(120000) || tool.exitStatus() != QProcess::NormalExit)
@@ -213,6 +228,54 @@ TEST_F(PuzzleToolFiles, PicturesAreOnePuzzleAFileNamedByNumber)
     EXPECT_TRUE(page.readAll().contains("<title>Quorvane puzzle 6</title>"));
     const QSize size = pngSize(file("q12.png"));
     EXPECT_TRUE(size == QSize(2480, 3508) || size == QSize(2550, 3300)) << "A4 or US Letter at 300 dpi";
+}
+
+TEST_F(PuzzleToolFiles, AnswersHelpVersionAndABadNumberAsTheGameDoes)
+{
+    const Run version = run({QStringLiteral("--version")});
+    EXPECT_EQ(version.status, ExitOk);
+    EXPECT_EQ(version.out, QStringLiteral("quorvane-puzzle " QUORVANE_VERSION "\n"));
+    const Run help = run({QStringLiteral("-h")});
+    EXPECT_EQ(help.status, ExitOk);
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("usage: quorvane-puzzle"))) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--version"))) << help.out.toStdString();
+    const Run bad = run({QStringLiteral("12x")});
+    EXPECT_EQ(bad.status, ExitUsage);
+    EXPECT_EQ(bad.err.toStdString(), "quorvane-puzzle: " + notAPuzzleNumber("12x") + "\n");
+}
+
+// Numbers are read as the desktop's locale writes them, as the game shows
+// them; the paper follows LC_PAPER before LC_MEASUREMENT and LANG, and LC_ALL
+// before them all.
+TEST_F(PuzzleToolFiles, FollowsTheLocaleForNumbersAndPaper)
+{
+    const Run german = run({QStringLiteral("1.234.567"), QStringLiteral("1,000")}, {u"LANG=de_DE.UTF-8"_s});
+    EXPECT_EQ(german.status, ExitOk) << german.err.toStdString();
+    EXPECT_TRUE(german.out.startsWith(QStringLiteral("puzzle 1234567\n")));
+    EXPECT_TRUE(german.out.contains(QStringLiteral("\npuzzle 1000\n")));
+    EXPECT_EQ(run({QStringLiteral("1.234.567")}, {u"LANG=en_US.UTF-8"_s}).status, ExitUsage);
+
+    // The sheet at 300 dots per inch, as an SVG page's view box gives it.
+    const QByteArray letter = "viewBox=\"0 0 2550 3300\"";
+    const QByteArray a4 = "viewBox=\"0 0 2480 3508\"";
+    const struct {
+        QStringList variables;
+        QByteArray sheet;
+    } papers[] = {
+        {{u"LANG=de_DE.UTF-8"_s, u"LC_PAPER=en_US.UTF-8"_s}, letter},
+        {{u"LANG=de_DE.UTF-8"_s, u"LC_MEASUREMENT=en_US.UTF-8"_s}, letter},
+        {{u"LANG=en_US.UTF-8"_s, u"LC_PAPER=de_DE.UTF-8"_s, u"LC_MEASUREMENT=en_US.UTF-8"_s}, a4},
+        {{u"LC_ALL=de_DE.UTF-8"_s, u"LC_PAPER=en_US.UTF-8"_s}, a4},
+        {{u"LC_ALL="_s, u"LANG=de_DE.UTF-8"_s, u"LC_PAPER=en_US.UTF-8"_s}, letter},
+        {{}, a4},
+    };
+    for (const auto& paper : papers) {
+        const Run page = run({QStringLiteral("-o"), file("page.svg"), QStringLiteral("7")}, paper.variables);
+        ASSERT_EQ(page.status, ExitOk) << page.err.toStdString();
+        QFile svg(file("page.svg"));
+        ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(svg.read(300).contains(paper.sheet)) << paper.variables.join(u' ').toStdString();
+    }
 }
 
 TEST_F(PuzzleToolFiles, AFileThatCannotBeWrittenGivesStatusOneAndNoFile)

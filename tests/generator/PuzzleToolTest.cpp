@@ -3,7 +3,10 @@
 // as the built program.
 #include "PuzzleTool.h"
 #include "GeneratorTestSupport.h"
+#include "NumberFormat.h"
 #include "ProgramFolder.h"
+#include "ToolArguments.h"
+#include "platform/PuzzleNumberCases.h"
 
 #include <gtest/gtest.h>
 
@@ -18,41 +21,28 @@
 namespace quorvane {
 namespace {
 
-struct ParseCase {
-    const char* text;
-    std::int32_t number; // 0 when the text is refused
-    const char* why;     // part of the message when refused
-};
+using namespace Qt::Literals::StringLiterals;
 
-TEST(PuzzleToolArguments, AcceptWholeNumbersFromOneTo2147483647)
+// quorvane-puzzle reads its numbers, and ranges of them, as the number
+// dialog and `quorvane N` do, with the same message for a refused one.
+TEST(PuzzleToolArguments, ReadNumbersAsTheStatusStripShowsThem)
 {
-    const ParseCase cases[] = {
-        {"1", 1, ""},
-        {"2147483647", 2147483647, ""},
-        {"+42", 42, ""},
-        {"0001234567", 1234567, ""},
-        {"0", 0, "outside"},
-        {"-1", 0, "outside"},
-        {"2147483648", 0, "outside"},
-        {"99999999999999999999999", 0, "outside"},
-        {"", 0, "not a whole number"},
-        {"x", 0, "not a whole number"},
-        {"12a", 0, "not a whole number"},
-        {"1.5", 0, "not a whole number"},
-        {"1,234", 0, "not a whole number"},
-        {" 7", 0, "not a whole number"},
-        {"-", 0, "not a whole number"},
-    };
-    for (const ParseCase& c : cases) {
-        std::string error;
-        const std::optional<std::int32_t> number = parsePuzzleNumber(c.text, error);
-        if (c.number != 0) {
-            EXPECT_EQ(number, c.number) << '"' << c.text << '"';
+    for (const testing::PuzzleNumberCase& c : testing::puzzleNumberCases()) {
+        SCOPED_TRACE(::testing::PrintToString(c));
+        const NumberNotation notation = numberNotation(QLocale(QString::fromLatin1(c.locale)));
+        const ToolArguments read = readToolArguments(std::vector<std::string_view>{c.text}, notation);
+        if (c.number) {
+            ASSERT_TRUE(read.request) << read.error;
+            EXPECT_EQ(read.request->numbers, std::vector<std::int32_t>{*c.number});
         } else {
-            EXPECT_FALSE(number) << '"' << c.text << '"';
-            EXPECT_NE(error.find(c.why), std::string::npos) << error;
+            EXPECT_FALSE(read.request);
+            EXPECT_EQ(read.error, notAPuzzleNumber(c.text));
         }
     }
+    const ToolArguments range = readToolArguments(std::vector<std::string_view>{"1.234.567-1.234.568"},
+                                                  numberNotation(QLocale(u"de_DE"_s)));
+    ASSERT_TRUE(range.request) << range.error;
+    EXPECT_EQ(range.request->numbers, (std::vector<std::int32_t>{1234567, 1234568}));
 }
 
 struct ToolRun {
@@ -109,20 +99,6 @@ TEST(PuzzleTool, PrintsEachPuzzleAsItsNumberGridAndWords)
         for (int k = 1; k <= generator.PuzzleWordCount; ++k)
             words += " " + generator.PuzzleWords[static_cast<std::size_t>(k - 1)].Word;
         EXPECT_EQ(lines[first + 18], words);
-    }
-}
-
-TEST(PuzzleTool, RefusesABadArgumentBeforePrintingAnything)
-{
-    const std::vector<std::vector<std::string_view>> cases = {{"1", "x"}, {"0"}, {"2147483648"}, {}};
-    for (const auto& arguments : cases) {
-        const ToolRun run = runInProcess(arguments, RunningProgramFile());
-        EXPECT_EQ(run.status, ExitUsage);
-        EXPECT_EQ(run.out, "");
-        EXPECT_NE(run.err.find("usage: quorvane-puzzle"), std::string::npos) << run.err;
-        if (!arguments.empty()) {
-            EXPECT_NE(run.err.find(std::string(arguments.back())), std::string::npos) << run.err;
-        }
     }
 }
 

@@ -3,6 +3,8 @@
 // a command line it refuses: one line, status 2, and no window, which it
 // gives even where no display could show one.
 #include "CommandLine.h"
+#include "PuzzleNumbers.h"
+#include "platform/PuzzleNumberCases.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -48,23 +50,27 @@ TEST(CommandLine, ReadsTheNumberHelpVersionAndQtsOwnOptions)
     }
 }
 
-TEST(CommandLine, RefusesABadNumberNamingTheRange)
+// `quorvane N` reads N as the number dialog does, and refuses with the
+// message quorvane-puzzle gives.
+TEST(CommandLine, ReadsTheNumberAsTheStatusStripShowsIt)
 {
-    const QStringList numbers = {QStringLiteral("0"),
-                                 QStringLiteral("-5"),
-                                 QStringLiteral("2147483648"),
-                                 QStringLiteral("12x"),
-                                 QStringLiteral("1.5"),
-                                 QStringLiteral("1,234"),
-                                 QStringLiteral("99999999999999999999")};
-    for (const QString& number : numbers) {
-        const StartRequest start = read({number});
-        EXPECT_EQ(start.action, Action::Refuse) << number.toStdString();
-        EXPECT_EQ(start.message,
-                  QStringLiteral("quorvane: \"%1\" is not a puzzle number; puzzle numbers are whole "
-                                 "numbers from 1 to 2,147,483,647")
-                      .arg(number));
+    for (const testing::PuzzleNumberCase& c : testing::puzzleNumberCases()) {
+        SCOPED_TRACE(::testing::PrintToString(c));
+        const QString text = QString::fromUtf8(c.text);
+        const StartRequest start =
+            readCommandLine({QStringLiteral("quorvane"), text}, QLocale(QString::fromLatin1(c.locale)));
+        if (c.number) {
+            EXPECT_EQ(start.action, Action::Play);
+            EXPECT_EQ(start.puzzleNumber, c.number);
+        } else {
+            EXPECT_EQ(start.action, Action::Refuse);
+            EXPECT_EQ(start.message.toStdString(), "quorvane: " + notAPuzzleNumber(text.toStdString()));
+        }
     }
+}
+
+TEST(CommandLine, RefusesTwoNumbersAndUnknownOptions)
+{
     const StartRequest two = read({QStringLiteral("1"), QStringLiteral("2")});
     EXPECT_EQ(two.action, Action::Refuse);
     EXPECT_TRUE(two.message.contains(QLatin1String("1 to 2,147,483,647"))) << two.message.toStdString();

@@ -3,6 +3,7 @@
 
 #include "ModalScript.h"
 #include "fakes/ScriptedMessageBoxes.h"
+#include "platform/PuzzleNumberCases.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -32,13 +33,13 @@ struct AfterCreate {
     std::size_t boxes = 0;
 };
 
-// Opens the dialog through ask(), types `text` and clicks "Create Puzzle";
+// Opens the dialog through ask(), pastes `text` and clicks "Create Puzzle";
 // if the dialog is still open then, leaves it with "Never Mind".
-std::optional<std::int32_t> typeAndCreate(const QString& text, const QLocale& locale,
-                                          ScriptedMessageBoxes& boxes, AfterCreate& after)
+std::optional<std::int32_t> pasteAndCreate(const QString& text, const QLocale& locale,
+                                           ScriptedMessageBoxes& boxes, AfterCreate& after)
 {
     whenModal<frmPuzzleNumber>([&](frmPuzzleNumber& dialog) {
-        QTest::keyClicks(dialog.Text1, text);
+        dialog.Text1->insert(text);
         QTest::mouseClick(dialog.cmdCreate, Qt::LeftButton);
         after = {dialog.isVisible(), dialog.Text1->text(), boxes.shown.size()};
         if (dialog.isVisible())
@@ -47,34 +48,25 @@ std::optional<std::int32_t> typeAndCreate(const QString& text, const QLocale& lo
     return frmPuzzleNumber::ask(nullptr, boxes, locale);
 }
 
-struct DialogCase {
-    const char* locale;
-    QString text;
-    std::optional<std::int32_t> expected;
-};
-
-void PrintTo(const DialogCase& c, std::ostream* out)
-{
-    *out << c.locale << " \"" << c.text.toStdString() << '"';
-}
-
-class PuzzleNumberEntry : public ::testing::TestWithParam<DialogCase> {};
+// The dialog reads what it is given as `quorvane N` and quorvane-puzzle do.
+class PuzzleNumberEntry : public ::testing::TestWithParam<testing::PuzzleNumberCase> {};
 
 TEST_P(PuzzleNumberEntry, EitherChoosesThePuzzleOrSaysTryAgainAndStaysOpen)
 {
-    const DialogCase& c = GetParam();
+    const testing::PuzzleNumberCase& c = GetParam();
+    const QString text = QString::fromUtf8(c.text);
     ScriptedMessageBoxes boxes;
     AfterCreate after;
-    const auto chosen = typeAndCreate(c.text, QLocale(QString::fromLatin1(c.locale)), boxes, after);
+    const auto chosen = pasteAndCreate(text, QLocale(QString::fromLatin1(c.locale)), boxes, after);
 
-    EXPECT_EQ(chosen, c.expected);
-    if (c.expected) {
+    EXPECT_EQ(chosen, c.number);
+    if (c.number) {
         EXPECT_FALSE(after.open) << "a valid number closes the dialog";
         EXPECT_TRUE(boxes.shown.empty());
         return;
     }
     EXPECT_TRUE(after.open);
-    EXPECT_EQ(after.text, c.text) << "the text stays as typed";
+    EXPECT_EQ(after.text, text) << "the text stays as typed";
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(after.boxes, 1u) << "the box came with the click";
     EXPECT_EQ(boxes.shown[0].title, TryAgainTitle);
@@ -83,26 +75,7 @@ TEST_P(PuzzleNumberEntry, EitherChoosesThePuzzleOrSaysTryAgainAndStaysOpen)
     EXPECT_EQ(boxes.shown[0].icon, BoxIcon::None);
 }
 
-std::vector<DialogCase> entryCases()
-{
-    std::vector<DialogCase> cases;
-    for (const char* locale : {"en_US", "de_DE", "fr_FR", "C"}) {
-        cases.push_back({locale, u""_s, std::nullopt});
-        cases.push_back({locale, u"abc"_s, std::nullopt});
-        cases.push_back({locale, u"0"_s, std::nullopt});
-        cases.push_back({locale, u"-5"_s, std::nullopt});
-        cases.push_back({locale, u"1"_s, 1});
-        cases.push_back({locale, u"2147483647"_s, 2147483647});
-        cases.push_back({locale, u"2147483648"_s, std::nullopt});
-        cases.push_back({locale, u" 42 "_s, 42});
-    }
-    cases.push_back({"en_US", u"1,234,567"_s, 1234567});
-    cases.push_back({"de_DE", u"1.234.567"_s, 1234567});
-    cases.push_back({"de_DE", u"1,234,567"_s, std::nullopt});
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(Locales, PuzzleNumberEntry, ::testing::ValuesIn(entryCases()));
+INSTANTIATE_TEST_SUITE_P(Locales, PuzzleNumberEntry, ::testing::ValuesIn(testing::puzzleNumberCases()));
 
 const QLocale English(QLocale::English, QLocale::UnitedStates);
 
@@ -144,7 +117,8 @@ struct FocusedButtonCase {
 void PrintTo(const FocusedButtonCase& c, std::ostream* out)
 {
     *out << (c.tabs == 1 ? "Create Puzzle" : "Never Mind")
-         << (c.key == Qt::Key_Enter ? ", keypad Enter" : ", Return") << ", \"" << c.typed.toStdString() << '"';
+         << (c.key == Qt::Key_Enter ? ", keypad Enter" : ", Return") << ", \"" << c.typed.toStdString()
+         << '"';
 }
 
 class EnterOnAFocusedButton : public ::testing::TestWithParam<FocusedButtonCase> {};
@@ -183,7 +157,7 @@ TEST(PuzzleNumberDialog, NeverMindAfterARejectedEntryChoosesNothing)
 {
     ScriptedMessageBoxes boxes;
     AfterCreate after;
-    EXPECT_EQ(typeAndCreate(u"abc"_s, English, boxes, after), std::nullopt);
+    EXPECT_EQ(pasteAndCreate(u"abc"_s, English, boxes, after), std::nullopt);
     EXPECT_EQ(boxes.shown.size(), 1u) << "leaving asks nothing further";
 }
 

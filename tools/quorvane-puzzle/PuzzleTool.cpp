@@ -27,7 +27,8 @@ constexpr std::string_view Usage =
     "                     standing for the puzzle number\n"
     "  --solutions        add the solutions: in a PDF a page each after the\n"
     "                     puzzles, beside an SVG or PNG page a file FILE-solution\n"
-    "  -h, --help         show this help\n";
+    "  -h, --help         show this help\n"
+    "  -v, --version      show the version\n";
 
 // The pages are drawn with Qt Gui, which needs a QGuiApplication. The tool
 // shows no window, so it uses the offscreen platform, which needs no display.
@@ -101,8 +102,7 @@ int writeBooklet(const ToolRequest& request, PuzzleMaker& maker, std::ostream& e
     QString error;
     const bool written = writePdfBooklet(
         file, request.numbers.size(), [&](std::size_t i) { return maker.printed(request.numbers[i]); },
-        request.solutions, paperFor(QLocale::system()), error,
-        [&](std::size_t done) { progress.update(done); });
+        request.solutions, desktopPaper(), error, [&](std::size_t done) { progress.update(done); });
     progress.finish();
     return written ? ExitOk : cannotWrite(err, file, error);
 }
@@ -111,7 +111,7 @@ int writePages(const ToolRequest& request, PageFileFormat format, PuzzleMaker& m
                ProgressLine& progress)
 {
     const auto writePage = format == PageFileFormat::Svg ? writeSvgPage : writePngPage;
-    const QPageSize paper = paperFor(QLocale::system());
+    const QPageSize paper = desktopPaper();
     std::size_t done = 0;
     for (const std::int32_t number : request.numbers) {
         const PrintedPuzzle puzzle = maker.printed(number);
@@ -172,17 +172,18 @@ void writePuzzle(std::ostream& out, std::int32_t number, const Generator& genera
 int runPuzzleTool(std::span<const std::string_view> arguments, const std::filesystem::path& programFile,
                   std::ostream& out, std::ostream& err, const ToolConsole& console)
 {
-    const ToolArguments read = readToolArguments(arguments);
+    const ToolArguments read = readToolArguments(arguments, console.numbers);
     if (!read.request) {
-        if (!read.error.empty())
-            err << "quorvane-puzzle: " << read.error << '\n';
-        if (read.showUsage)
-            err << Usage;
+        err << "quorvane-puzzle: " << read.error << '\n';
         return ExitUsage;
     }
     const ToolRequest& request = *read.request;
     if (request.help) {
         out << Usage;
+        return ExitOk;
+    }
+    if (request.version) {
+        out << "quorvane-puzzle " QUORVANE_VERSION "\n";
         return ExitOk;
     }
 

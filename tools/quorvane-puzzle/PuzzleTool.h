@@ -29,11 +29,14 @@ inline constexpr int ExitUsage = 2;   // a bad argument
 // words in the order they were placed, each after one blank.
 void writePuzzle(std::ostream& out, std::int32_t number, const Generator& generator);
 
-// Where the tool reports, beside its two streams.
+// Where the tool reports, beside its two streams, and how the desktop it
+// runs on writes numbers.
 struct ToolConsole {
     // Whether standard error is a terminal: only then is progress shown.
     bool errorIsTerminal = false;
     ProgressLine::Clock clock = std::chrono::steady_clock::now;
+    // The puzzle numbers are read as the game's status strip shows them.
+    NumberNotation numbers;
 };
 
 // The whole tool: checks every argument, loads the dictionary beside

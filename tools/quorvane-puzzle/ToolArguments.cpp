@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ToolArguments.h"
 
-#include "PuzzleNumbers.h"
-
 #include <algorithm>
 #include <cctype>
 
@@ -30,18 +28,17 @@ bool isOption(std::string_view argument)
 
 // "N" or "N-M". The dash of a range is the first one after the first
 // character, which may be a sign.
-std::optional<Range> readRange(std::string_view argument, std::string& error)
+std::optional<Range> readRange(std::string_view argument, const NumberNotation& notation, std::string& error)
 {
     const std::size_t dash = argument.size() > 1 ? argument.find('-', 1) : std::string_view::npos;
     const std::string_view firstText = argument.substr(0, dash);
-    const std::optional<std::int32_t> first = parsePuzzleNumber(firstText, error);
-    if (!first)
+    const std::string_view lastText = dash == std::string_view::npos ? firstText : argument.substr(dash + 1);
+    const std::optional<std::int32_t> first = parsePuzzleNumber(firstText, notation);
+    const std::optional<std::int32_t> last = parsePuzzleNumber(lastText, notation);
+    if (!first || !last) {
+        error = notAPuzzleNumber(first ? lastText : firstText);
         return std::nullopt;
-    if (dash == std::string_view::npos)
-        return Range{*first, *first, argument};
-    const std::optional<std::int32_t> last = parsePuzzleNumber(argument.substr(dash + 1), error);
-    if (!last)
-        return std::nullopt;
+    }
     return Range{*first, *last, argument};
 }
 
@@ -58,9 +55,9 @@ std::string lowerSuffix(std::string_view name)
     return suffix;
 }
 
-ToolArguments refuse(std::string error, bool showUsage)
+ToolArguments refuse(std::string error)
 {
-    return ToolArguments{std::nullopt, std::move(error), showUsage};
+    return ToolArguments{std::nullopt, std::move(error)};
 }
 
 // The checks of a request whose arguments all read well.
@@ -69,32 +66,30 @@ ToolArguments checkRequest(ToolRequest request, const std::vector<Range>& ranges
     std::int64_t count = 0;
     for (const Range& range : ranges) {
         if (range.last < range.first)
-            return refuse("the range " + std::string(range.text) + " ends before it starts", false);
+            return refuse("the range " + std::string(range.text) + " ends before it starts");
         count += std::int64_t{range.last} - range.first + 1;
     }
     if (count > MostPuzzlesPerCall)
         return refuse(groupedDigits(count) + " puzzles asked for; one call makes at most " +
-                          groupedDigits(MostPuzzlesPerCall),
-                      false);
+                      groupedDigits(MostPuzzlesPerCall));
     if (request.output) {
         const std::string& name = *request.output;
         const std::string suffix = lowerSuffix(name);
         const bool onePerFile = suffix == "svg" || suffix == "png";
         const bool hasNumber = name.find("%n") != std::string::npos;
         if (!onePerFile && suffix != "pdf" && suffix != "txt")
-            return refuse(name + " has an unknown suffix: use .txt, .pdf, .svg or .png", false);
+            return refuse(name + " has an unknown suffix: use .txt, .pdf, .svg or .png");
         if (onePerFile && count > 1 && !hasNumber)
-            return refuse("an SVG or PNG file holds one puzzle: put %n in " + name + " for its number",
-                          false);
+            return refuse("an SVG or PNG file holds one puzzle: put %n in " + name + " for its number");
         if (!onePerFile && count > 1 && hasNumber)
-            return refuse("a " + suffix + " file holds all the puzzles: its name " + name + " cannot hold %n",
-                          false);
+            return refuse("a " + suffix + " file holds all the puzzles: its name " + name +
+                          " cannot hold %n");
     }
     for (const Range& range : ranges) {
         for (std::int64_t n = range.first; n <= range.last; ++n)
             request.numbers.push_back(static_cast<std::int32_t>(n));
     }
-    return ToolArguments{std::move(request), {}, false};
+    return ToolArguments{std::move(request), {}};
 }
 
 } // namespace
@@ -124,40 +119,50 @@ std::string fileNameFor(std::string_view pattern, std::int32_t number)
     return name;
 }
 
-ToolArguments readToolArguments(std::span<const std::string_view> arguments)
+ToolArguments readToolArguments(std::span<const std::string_view> arguments, const NumberNotation& notation)
 {
     ToolRequest request;
     std::vector<Range> ranges;
+    // The option that gave the file name, as it was typed, for the message
+    // when the name is empty.
+    std::string outputOption;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (argument == "-h" || argument == "--help") {
             request.help = true;
-            return ToolArguments{request, {}, false};
+            return ToolArguments{request, {}};
+        }
+        if (argument == "-v" || argument == "--version") {
+            request.version = true;
+            return ToolArguments{request, {}};
         }
         if (argument == "--solutions") {
             request.solutions = true;
         } else if (argument == "-o" || argument == "--output") {
+            outputOption = argument;
             if (i + 1 == arguments.size())
-                return refuse(std::string(argument) + " needs a file name", true);
+                return refuse(outputOption + " needs a file name");
             request.output = std::string(arguments[++i]);
         } else if (argument.starts_with("--output=")) {
+            outputOption = "--output=";
             request.output = std::string(argument.substr(9));
         } else if (argument.starts_with("-o") && !argument.starts_with("--")) {
+            outputOption = "-o";
             request.output = std::string(argument.substr(2));
         } else if (isOption(argument)) {
-            return refuse("unknown option " + std::string(argument), true);
+            return refuse("unknown option " + std::string(argument) + "; see quorvane-puzzle --help");
         } else {
             std::string error;
-            const std::optional<Range> range = readRange(argument, error);
+            const std::optional<Range> range = readRange(argument, notation, error);
             if (!range)
-                return refuse(error, true);
+                return refuse(error);
             ranges.push_back(*range);
         }
     }
     if (request.output && request.output->empty())
-        return refuse("--output needs a file name", true);
+        return refuse(outputOption + " needs a file name");
     if (ranges.empty())
-        return refuse({}, true);
+        return refuse("no puzzle number given; see quorvane-puzzle --help");
     return checkRequest(std::move(request), ranges);
 }
 

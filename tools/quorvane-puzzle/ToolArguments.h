@@ -4,6 +4,8 @@
 // The command line of quorvane-puzzle: puzzle numbers and ranges, the output
 // file and the solutions option, checked before any puzzle is made.
 
+#include "PuzzleNumbers.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -19,6 +21,7 @@ inline constexpr std::int64_t MostPuzzlesPerCall = 100000;
 // What the tool was asked for.
 struct ToolRequest {
     bool help = false;
+    bool version = false;
     // The numbers in the order given, ranges written out.
     std::vector<std::int32_t> numbers;
     // The --output file as given (it may hold %n); none for standard output.
@@ -26,17 +29,17 @@ struct ToolRequest {
     bool solutions = false;
 };
 
-// The outcome of reading the arguments: the request, or why it was refused.
-// A refused argument (a bad number, an unknown option) also shows the usage;
-// a refused request (a range backwards, too many puzzles, an unknown suffix)
-// is one line.
+// The outcome of reading the arguments: the request, or the one line that
+// says why it was refused, naming the argument as it was given.
 struct ToolArguments {
     std::optional<ToolRequest> request;
     std::string error;
-    bool showUsage = false;
 };
 
-ToolArguments readToolArguments(std::span<const std::string_view> arguments);
+// Reads the arguments; the numbers as parsePuzzleNumber reads them in the
+// desktop's `notation`.
+ToolArguments readToolArguments(std::span<const std::string_view> arguments,
+                                const NumberNotation& notation = {});
 
 // "1234567" with its digits grouped by threes: "1,234,567".
 std::string groupedDigits(std::int64_t number);

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // quorvane-puzzle [-o FILE] [--solutions] N|N-M ...: prints puzzles as text,
 // or writes them as a PDF booklet or as SVG or PNG pages.
+#include "NumberFormat.h"
 #include "ProgramFolder.h"
 #include "PuzzleTool.h"
 
+#include <QLocale>
 #include <QString>
 #include <QtGlobal>
 
@@ -31,5 +33,6 @@ int main(int argc, char** argv)
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     quorvane::ToolConsole console;
     console.errorIsTerminal = isatty(STDERR_FILENO) == 1;
+    console.numbers = quorvane::numberNotation(QLocale::system());
     return quorvane::runPuzzleTool(arguments, quorvane::RunningProgramFile(), std::cout, std::cerr, console);
 }
