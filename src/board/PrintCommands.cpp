@@ -6,7 +6,7 @@
 #include "frmQRVmain.h"
 
 #include "NumberFormat.h"
-#include "PrintedPuzzle.h"
+#include "Puzzle.h"
 #include "PuzzleFiles.h"
 #include "PuzzlePage.h"
 
@@ -52,7 +52,7 @@ QCheckBox* solutionOption(const QString& text)
 
 void frmQRVmain::mnuPrint_Click()
 {
-    const PrintedPuzzle puzzle = PrintedPuzzle::fromGenerator(PuzzleNumber, model_.generator);
+    const Puzzle& puzzle = board_.puzzle();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(pageHeading(puzzle.number, PageKind::Puzzle));
     // The printer's own paper, upright, with the page's margins.
@@ -90,7 +90,7 @@ void frmQRVmain::mnuPrint_Click()
 
 void frmQRVmain::mnuExport_Click()
 {
-    const PrintedPuzzle puzzle = PrintedPuzzle::fromGenerator(PuzzleNumber, model_.generator);
+    const Puzzle& puzzle = board_.puzzle();
     QFileDialog dialog(this,
                        QStringLiteral("Export puzzle ") + formatPuzzleNumber(PuzzleNumber, services_.locale));
     dialog.setObjectName(QStringLiteral("exportDialog"));
