@@ -64,9 +64,9 @@ void frmQRVmain::generatePuzzle()
 
 void frmQRVmain::PlayGeneratedPuzzle()
 {
-    board_ = Board(Puzzle::fromGenerator(model_.generator));
+    board_ = Board(Puzzle::fromGenerator(model_.generator, PuzzleNumber));
     LayoutBoard();
-    solution_->FillSolutionWindow(model_.generator.GenGrid, PuzzleNumber);
+    solution_->FillSolutionWindow(board_.puzzle());
     LayoutWordList();
     showPuzzleCounts();
     keyboardNewPuzzle();

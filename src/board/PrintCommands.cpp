@@ -6,7 +6,7 @@
 #include "frmQRVmain.h"
 
 #include "NumberFormat.h"
-#include "PrintedPuzzle.h"
+#include "Puzzle.h"
 #include "PuzzleFiles.h"
 #include "PuzzlePage.h"
 #include "SaveFileDialog.h"
@@ -53,7 +53,7 @@ QCheckBox* solutionOption(const QString& text)
 
 void frmQRVmain::mnuPrint_Click()
 {
-    const PrintedPuzzle puzzle = PrintedPuzzle::fromGenerator(PuzzleNumber, model_.generator);
+    const Puzzle& puzzle = board_.puzzle();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(pageHeading(puzzle.number, PageKind::Puzzle));
     // The printer's own paper, upright, with the page's margins.
@@ -91,7 +91,7 @@ void frmQRVmain::mnuPrint_Click()
 
 void frmQRVmain::mnuExport_Click()
 {
-    const PrintedPuzzle puzzle = PrintedPuzzle::fromGenerator(PuzzleNumber, model_.generator);
+    const Puzzle& puzzle = board_.puzzle();
     SaveFileDialog dialog(
         this, QStringLiteral("Export puzzle ") + formatPuzzleNumber(PuzzleNumber, services_.locale),
         services_.boxes);

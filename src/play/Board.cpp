@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Board.h"
 
-#include "Generator.h"
-
 #include <algorithm>
 #include <utility>
 
@@ -10,59 +8,17 @@ namespace quorvane {
 
 namespace {
 
-// The start cells of the runs of two or more letters of one direction in a
-// solution grid, in ascending cell order.
-std::vector<int> runStarts(const CharGrid& grid, bool across)
-{
-    const int dc = across ? 1 : 0;
-    const int dr = across ? 0 : 1;
-    std::vector<int> starts;
-    for (int n = 0; n < BoardCellCount; ++n) {
-        const int column = n % LastBoardLine + FirstBoardLine;
-        const int row = n / LastBoardLine + FirstBoardLine;
-        if (isLetterCell(grid(column, row)) && isLetterCell(grid(column + dc, row + dr)) &&
-            !isLetterCell(grid(column - dc, row - dr)))
-            starts.push_back(n);
-    }
-    return starts;
-}
-
 // The layer cell of letter k of a run starting at `start`.
-char& letterCell(CharGrid& layer, CellCoord start, bool horizontal, int k)
+char& letterCell(CharGrid& layer, Cell start, bool horizontal, int k)
 {
-    return horizontal ? layer(start.column + k, start.row) : layer(start.column, start.row + k);
+    return horizontal ? layer(start.column() + k, start.row()) : layer(start.column(), start.row() + k);
 }
-char letterCell(const CharGrid& layer, CellCoord start, bool horizontal, int k)
+char letterCell(const CharGrid& layer, Cell start, bool horizontal, int k)
 {
-    return horizontal ? layer(start.column + k, start.row) : layer(start.column, start.row + k);
+    return horizontal ? layer(start.column() + k, start.row()) : layer(start.column(), start.row() + k);
 }
 
 } // namespace
-
-Puzzle Puzzle::fromGenerator(const Generator& generator)
-{
-    Puzzle puzzle;
-    for (int k = 0; k < generator.PuzzleWordCount; ++k)
-        puzzle.words.push_back(generator.PuzzleWords[static_cast<std::size_t>(k)].Word);
-    // Shorter words first, each length alphabetical.
-    std::stable_sort(puzzle.words.begin(), puzzle.words.end(), [](const std::string& a, const std::string& b) {
-        return a.size() != b.size() ? a.size() < b.size() : a < b;
-    });
-    puzzle.firstWord = generator.FirstWord;
-    puzzle.firstWordAcross = generator.FirstWordAcross;
-    puzzle.solution = generator.GenGrid;
-    puzzle.layers.BuildCellCoords();
-    puzzle.layers.BuildPlayLayers(generator.GenGrid);
-    puzzle.acrossStarts = runStarts(generator.GenGrid, true);
-    puzzle.downStarts = runStarts(generator.GenGrid, false);
-    return puzzle;
-}
-
-bool Puzzle::isBlank(int n) const
-{
-    const CellCoord at = layers.CellCoords[static_cast<std::size_t>(n)];
-    return solution(at.column, at.row) != EmptyCell;
-}
 
 Board::Board(Puzzle puzzle) : puzzle_(std::move(puzzle)), layers_(puzzle_.layers)
 {
@@ -70,6 +26,12 @@ Board::Board(Puzzle puzzle) : puzzle_(std::move(puzzle)), layers_(puzzle_.layers
     tiles_.reserve(static_cast<std::size_t>(count));
     for (int t = 0; t < count; ++t)
         tiles_.push_back(Tile{puzzle_.words[static_cast<std::size_t>(t)], true, homeLeft(t), homeTop(t), {}});
+}
+
+int Board::wordsPlaced() const
+{
+    return static_cast<int>(
+        std::count_if(tiles_.begin(), tiles_.end(), [](const Tile& tile) { return tile.placed(); }));
 }
 
 Cues Board::pickUp(int t)
@@ -123,7 +85,7 @@ DropResult Board::drop(int t)
     result.cues.add(SoundCue::WordPlaced);
     place(tile, *c);
     result.outcome = DropOutcome::Placed;
-    if (wordsPlaced_ == tileCount()) {
+    if (wordsPlaced() == tileCount()) {
         // Decided by the count alone: the player's words may stand in other
         // places that fit as well as the solution's.
         phase_ = Phase::Solved;
@@ -160,7 +122,7 @@ bool Board::restore(int t, const Tile& earlier)
     tile.top = earlier.top;
     if (earlier.placed() && fits(tile.word, tile.horizontal, *earlier.placedCell)) {
         place(tile, *earlier.placedCell);
-        if (wordsPlaced_ == tileCount())
+        if (wordsPlaced() == tileCount())
             phase_ = Phase::Solved; // only if the other words were placed meanwhile
     }
     return true;
@@ -175,8 +137,9 @@ Hint Board::takeHint()
 std::optional<int> Board::startCellInReach(bool horizontal, int left, int top) const
 {
     for (const int c : horizontal ? puzzle_.acrossStarts : puzzle_.downStarts) {
-        if (cellTop(c) - ReachTwips < top && top < cellTop(c) + ReachTwips && cellLeft(c) - ReachTwips < left &&
-            left < cellLeft(c) + ReachTwips)
+        const Cell cell(c);
+        if (cell.top() - ReachTwips < top && top < cell.top() + ReachTwips &&
+            cell.left() - ReachTwips < left && left < cell.left() + ReachTwips)
             return c;
     }
     return std::nullopt;
@@ -184,11 +147,11 @@ std::optional<int> Board::startCellInReach(bool horizontal, int left, int top) c
 
 bool Board::fits(const std::string& word, bool horizontal, int c) const
 {
-    const CellCoord start = layers_.CellCoords[static_cast<std::size_t>(c)];
+    const Cell start(c);
     const CharGrid& own = horizontal ? layers_.AcrossLayer : layers_.DownLayer;
     const CharGrid& other = horizontal ? layers_.DownLayer : layers_.AcrossLayer;
     const int length = static_cast<int>(word.size());
-    if ((horizontal ? start.column : start.row) + length > RunBound)
+    if ((horizontal ? start.column() : start.row()) + length > RunBound)
         return false;
     // Every cell of the run open, and the run ends with the word.
     bool open = true;
@@ -205,9 +168,8 @@ bool Board::fits(const std::string& word, bool horizontal, int c) const
     return true;
 }
 
-void Board::writeLetters(const Tile& tile, int c, bool clear)
+void Board::writeLetters(const Tile& tile, Cell start, bool clear)
 {
-    const CellCoord start = layers_.CellCoords[static_cast<std::size_t>(c)];
     CharGrid& own = tile.horizontal ? layers_.AcrossLayer : layers_.DownLayer;
     for (int k = 0; k < tile.length(); ++k)
         letterCell(own, start, tile.horizontal, k) = clear ? EmptyCell : tile.word[static_cast<std::size_t>(k)];
@@ -215,18 +177,16 @@ void Board::writeLetters(const Tile& tile, int c, bool clear)
 
 void Board::lift(Tile& tile)
 {
-    writeLetters(tile, *tile.placedCell, true);
+    writeLetters(tile, Cell(*tile.placedCell), true);
     tile.placedCell.reset();
-    --wordsPlaced_;
 }
 
 void Board::place(Tile& tile, int c)
 {
-    writeLetters(tile, c, false);
-    tile.left = cellLeft(c);
-    tile.top = cellTop(c);
+    writeLetters(tile, Cell(c), false);
+    tile.left = Cell(c).left();
+    tile.top = Cell(c).top();
     tile.placedCell = c;
-    ++wordsPlaced_;
 }
 
 bool Board::valid() const
@@ -236,12 +196,11 @@ bool Board::valid() const
     for (const Tile& tile : tiles_) {
         if (!tile.placed())
             continue;
-        const int c = *tile.placedCell;
-        if (tile.left != cellLeft(c) || tile.top != cellTop(c))
+        const Cell start(*tile.placedCell);
+        if (tile.left != start.left() || tile.top != start.top())
             return false;
         // The run was open when the word went in: no other placed word of
         // the same direction may share a cell with it.
-        const CellCoord start = rebuilt.CellCoords[static_cast<std::size_t>(c)];
         CharGrid& own = tile.horizontal ? rebuilt.AcrossLayer : rebuilt.DownLayer;
         for (int k = 0; k < tile.length(); ++k) {
             char& cell = letterCell(own, start, tile.horizontal, k);
@@ -252,8 +211,8 @@ bool Board::valid() const
         ++placed;
     }
     const bool solved = placed == tileCount() && tileCount() > 0;
-    return placed == wordsPlaced_ && rebuilt.AcrossLayer == layers_.AcrossLayer &&
-           rebuilt.DownLayer == layers_.DownLayer && (phase_ == Phase::Solved) == solved;
+    return rebuilt.AcrossLayer == layers_.AcrossLayer && rebuilt.DownLayer == layers_.DownLayer &&
+           (phase_ == Phase::Solved) == solved;
 }
 
 } // namespace quorvane

@@ -7,52 +7,32 @@
 // restore: the puzzle (fixed for the whole game), each tile's word,
 // direction, position and placed cell, the hint mark and the phase. Every
 // rule of play is one operation on it, and each operation reports what
-// happened and which cues to play, in order; the window turns pointer and
-// key input into these operations and draws the result. What only lasts
-// for one gesture (which tile the pointer holds, the pointer's offsets, the
-// pointer grab) is the window's own and never lives here.
+// happened and which cues to play, in order. A player changes it by moves
+// (`Move`, `execute`, in Move.h): the hands beside the board (`PointerHand`,
+// `KeyboardHand`) turn pointer and key input into moves, and the `History`
+// applies them and keeps the completed gestures for undo and redo. What only
+// lasts for one gesture (which tile is held, the pointer's offsets, the
+// dragged tile's corner and direction) is the hands' and never lives here;
+// the pointer grab and the drawing are the window's.
 //
 // The play layers are a cache of the tiles' states: a placed tile's letters
 // stand in its own direction's layer exactly while it is placed. `valid()`
-// rebuilds them from the tiles and checks that the cache agrees.
+// rebuilds them from the tiles and checks that the cache agrees. The count of
+// placed words is not cached: it is counted from the tiles.
 
 #include "BoardGeometry.h"
 #include "GenerationGrid.h"
 #include "PlayGrids.h"
+#include "Puzzle.h"
 #include "SoundCue.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace quorvane {
-
-class Generator;
-
-// A generated puzzle as the board plays it; it does not change during play.
-struct Puzzle {
-    // The words in the word list's order: four letters first, then five,
-    // then six, each alphabetical. Tile t carries words[t].
-    std::vector<std::string> words;
-    // The first word, at the top-left cell, and its direction.
-    std::string firstWord;
-    bool firstWordAcross = false;
-    // The generator's solution grid.
-    CharGrid solution;
-    // Both play layers as generated (all blanks open) and the cell table.
-    PlayGrids layers;
-    // Start cells of the runs of two or more blanks, ascending.
-    std::vector<int> acrossStarts;
-    std::vector<int> downStarts;
-
-    // Takes the puzzle the generator has just made; its records are read,
-    // never rewritten.
-    static Puzzle fromGenerator(const Generator& generator);
-
-    // True when board cell n is a blank of the puzzle.
-    bool isBlank(int n) const;
-};
 
 // One word tile.
 struct Tile {
@@ -121,14 +101,22 @@ public:
     const Tile& tile(int t) const { return tiles_[static_cast<std::size_t>(t)]; }
     Phase phase() const { return phase_; }
     bool hintTaken() const { return hintTaken_; }
-    int wordsPlaced() const { return wordsPlaced_; }
+    // The count of placed words: the tiles that have a placed cell. It is
+    // the one count there is; the window and a screen reader show it.
+    int wordsPlaced() const;
     // The play layers: the puzzle's pattern with the letters of the tiles
     // placed across (respectively down).
     const CharGrid& acrossLayer() const { return layers_.AcrossLayer; }
     const CharGrid& downLayer() const { return layers_.DownLayer; }
 
     // --- The rules. In the solved phase every one of them is refused and
-    // changes nothing. ---
+    // changes nothing. A player's move reaches them through `execute`
+    // (Move.h); the window still calls them one by one until it plays by
+    // moves. Then `move` is no longer called on every pointer move (the
+    // pointer's hand keeps the dragged tile's corner and direction, and
+    // the board hears of them only at the drop), and `restore` is no longer
+    // the window's: the hands' `callOff` and the history's undo are its only
+    // callers. ---
 
     // Picks tile t up: a placed tile's letters leave its layer, with the
     // PickBackUp cue.
@@ -136,7 +124,8 @@ public:
     // Turns tile t about its top-left corner. A placed tile cannot turn.
     bool turn(int t);
     // Moves tile t's top-left corner, without any limit. A placed tile
-    // cannot move: it must be picked up first.
+    // cannot move: it must be picked up first. (Once the window plays by
+    // moves, only `execute` calls it, for a drop.)
     bool move(int t, int left, int top);
     // Drops tile t where it lies: keeps its corner in the window, finds the
     // start cell of its direction in reach, and places the word there if it
@@ -151,6 +140,8 @@ public:
     // its letters back in its layer and the count as it was. Plays no cue.
     // Refused on a solved board and for a state of another word. A cell
     // whose run has been taken meanwhile leaves the tile loose upon it.
+    // (Once the window plays by moves, only the hands' call-off and the
+    // history's undo call it.)
     bool restore(int t, const Tile& earlier);
 
     // --- Queries ---
@@ -160,20 +151,20 @@ public:
     std::optional<int> startCellInReach(bool horizontal, int left, int top) const;
     // The fit test of a word at start cell c, against both play layers.
     bool fits(const std::string& word, bool horizontal, int c) const;
-    // True when the play layers and the count agree with the tiles' states,
-    // and every placed tile lies on its cell.
+    // True when the play layers agree with the tiles' states, no two placed
+    // words of one direction share a cell, every placed tile lies on its
+    // cell, and the phase is solved exactly when every word is placed.
     bool valid() const;
 
 private:
     void lift(Tile& tile);
     void place(Tile& tile, int c);
-    void writeLetters(const Tile& tile, int c, bool clear);
+    void writeLetters(const Tile& tile, Cell start, bool clear);
     bool playing() const { return phase_ == Phase::Playing; }
 
     Puzzle puzzle_;
     std::vector<Tile> tiles_;
     PlayGrids layers_;
-    int wordsPlaced_ = 0;
     bool hintTaken_ = false;
     Phase phase_ = Phase::Playing;
 };

@@ -5,19 +5,10 @@
 // The rules and the window share these numbers; the window turns them into
 // pixels only where it draws.
 
+#include "Cell.h"
 #include "GenerationGrid.h"
-#include "PlayGrids.h"
 
 namespace quorvane {
-
-// Cells and letter pictures are 315 twips square at a pitch of 300, so
-// neighbours overlap by 15.
-inline constexpr int CellTwips = 315;
-inline constexpr int PitchTwips = 300;
-
-// The top-left corner of the board's first cell.
-inline constexpr int BoardLeft = 480;
-inline constexpr int BoardTop = 720;
 
 // A start cell is in reach of a tile whose top-left corner lies strictly
 // closer than half the cell pitch in both directions.
@@ -31,14 +22,15 @@ inline constexpr int MaxTileTop = 6120;
 // A run may end at the last board line; the line after it is the border.
 inline constexpr int RunBound = LastBoardLine + 1;
 
-// Twips of cell n's top-left corner.
+// Twips of cell n's top-left corner (the window's board squares and focus
+// mark still name cells by index).
 constexpr int cellLeft(int n)
 {
-    return BoardLeft + PitchTwips * (n % LastBoardLine);
+    return Cell(n).left();
 }
 constexpr int cellTop(int n)
 {
-    return BoardTop + PitchTwips * (n / LastBoardLine);
+    return Cell(n).top();
 }
 
 // The word list: three columns of 17 tiles. Tile t's home, twips.

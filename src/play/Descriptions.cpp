@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Descriptions.h"
 
-#include "KeyboardHand.h"
-
 namespace quorvane {
 
 namespace {
@@ -12,23 +10,26 @@ bool isPlacedLetter(char cell)
     return cell >= 'A' && cell <= 'Z';
 }
 
-std::string rowAndColumn(int n)
+std::string rowAndColumn(Cell cell)
 {
-    return "row " + std::to_string(n / LastBoardLine + 1) + ", column " +
-           std::to_string(n % LastBoardLine + 1);
+    return "row " + std::to_string(cell.row()) + ", column " + std::to_string(cell.column());
 }
 
 } // namespace
 
 std::string tileDescription(const Board& board, int t, bool held)
 {
-    const Tile& tile = board.tile(t);
+    return tileDescription(board.tile(t), t, held);
+}
+
+std::string tileDescription(const Tile& tile, int t, bool held)
+{
     const std::string letters = std::to_string(tile.length()) + " letters, ";
     const char* direction = tile.horizontal ? "across" : "down";
     if (tile.placed())
-        return letters + direction + " from " + rowAndColumn(*tile.placedCell);
+        return letters + direction + " from " + rowAndColumn(Cell(*tile.placedCell));
     if (held) {
-        if (const auto cell = KeyboardHand::cellUnder(tile))
+        if (const auto cell = Cell::under(tile.left, tile.top))
             return letters + "held at " + rowAndColumn(*cell) + ", " + direction;
     }
     if (tile.horizontal && tile.left == homeLeft(t) && tile.top == homeTop(t))
@@ -53,10 +54,26 @@ std::string cellName(bool blank, char across, char down)
 
 std::string cellName(const Board& board, int n)
 {
-    const int column = n % LastBoardLine + FirstBoardLine;
-    const int row = n / LastBoardLine + FirstBoardLine;
-    return cellName(board.puzzle().isBlank(n), board.acrossLayer()(column, row),
-                    board.downLayer()(column, row));
+    const Cell cell(n);
+    return cellName(board.puzzle().isBlank(cell), board.acrossLayer()(cell.column(), cell.row()),
+                    board.downLayer()(cell.column(), cell.row()));
+}
+
+std::string stepName(const Board& board, const Step& step)
+{
+    const std::string& word = board.tile(step.tile).word;
+    switch (step.moves.back().kind) {
+    case Move::Kind::Drop:
+        return (step.drop == DropOutcome::Placed || step.drop == DropOutcome::Solved ? "placing "
+                                                                                     : "moving ") +
+               word;
+    case Move::Kind::Turn:
+        return "turning " + word;
+    case Move::Kind::SendHome:
+        return "sending " + word + " home";
+    default:
+        return word;
+    }
 }
 
 } // namespace quorvane

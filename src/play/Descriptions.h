@@ -5,6 +5,7 @@
 // contents of a cell, in words, from the play model alone.
 
 #include "Board.h"
+#include "History.h"
 
 #include <string>
 
@@ -15,6 +16,14 @@ namespace quorvane {
 // row 4, column 6, across" (`held`: the keyboard holds it) or "5 letters,
 // loose on the board".
 std::string tileDescription(const Board& board, int t, bool held);
+// The same for tile t drawn as `shown`: a tile a hand holds is drawn at the
+// hand's place, not the board's (`PointerHand::shown`, `KeyboardHand::shown`).
+std::string tileDescription(const Tile& shown, int t, bool held);
+
+// What a step of the history did, in words: "placing STONE" (a drop that
+// placed the word), "moving STONE" (any other drop), "turning STONE",
+// "sending STONE home".
+std::string stepName(const Board& board, const Step& step);
 
 // Board cell n: "blocked" where the puzzle has no blank, "empty" where no
 // placed word has a letter, else the letter placed there; where the letters

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeyboardHand.h"
 
+#include "History.h"
+
 #include <algorithm>
 
 namespace quorvane {
@@ -19,23 +21,36 @@ void KeyboardHand::reset()
 
 std::optional<int> KeyboardHand::cellUnder(const Tile& tile)
 {
-    const int dx = tile.left - BoardLeft;
-    const int dy = tile.top - BoardTop;
-    if (dx < 0 || dy < 0 || dx % PitchTwips != 0 || dy % PitchTwips != 0)
-        return std::nullopt;
-    const int column = dx / PitchTwips;
-    const int row = dy / PitchTwips;
-    if (column >= LastBoardLine || row >= LastBoardLine)
-        return std::nullopt;
-    return LastBoardLine * row + column;
+    if (const auto cell = Cell::under(tile.left, tile.top))
+        return cell->index();
+    return std::nullopt;
+}
+
+KeyResult KeyboardHand::press(Board& board, History& history, BoardKey key, char letter, std::int64_t now)
+{
+    return handle(
+        board, [&](const Move& move) { return history.apply(board, move); }, key, letter, now);
 }
 
 KeyResult KeyboardHand::press(Board& board, BoardKey key, char letter, std::int64_t now)
 {
+    const KeyResult result = handle(
+        board, [&](const Move& move) { return execute(board, move); }, key, letter, now);
+    if (held_) {
+        // The held tile is lifted, so the board lets it turn and move.
+        if (board.tile(*held_).horizontal != heldPlace_.horizontal)
+            board.turn(*held_);
+        board.move(*held_, heldPlace_.left, heldPlace_.top);
+    }
+    return result;
+}
+
+KeyResult KeyboardHand::handle(Board& board, const Apply& apply, BoardKey key, char letter, std::int64_t now)
+{
     if (board.phase() != Phase::Playing || board.tileCount() == 0)
         return {};
     if (held_)
-        return pressWhileHeld(board, key);
+        return pressWhileHeld(board, apply, key);
     switch (key) {
     case BoardKey::Space:
     case BoardKey::Escape:
@@ -56,10 +71,10 @@ KeyResult KeyboardHand::press(Board& board, BoardKey key, char letter, std::int6
     }
     switch (key) {
     case BoardKey::Enter:
-        return pickUp(board);
+        return pickUp(board, apply);
     case BoardKey::Delete: {
         KeyResult result;
-        result.cues = board.sendHome(focus_);
+        result.cues = apply(Move::sendHome(focus_)).cues;
         result.changed = focus_;
         return result;
     }
@@ -69,14 +84,29 @@ KeyResult KeyboardHand::press(Board& board, BoardKey key, char letter, std::int6
     }
 }
 
+int KeyboardHand::callOff(Board& board)
+{
+    if (!held_)
+        return -1;
+    const int t = *held_;
+    held_.reset();
+    board.restore(t, beforeHold_);
+    return t;
+}
+
 int KeyboardHand::pointerPressed(Board& board)
 {
     markShown_ = false;
     typed_.clear();
-    return putBack(board);
+    return callOff(board);
 }
 
-KeyResult KeyboardHand::pressWhileHeld(Board& board, BoardKey key)
+Tile KeyboardHand::shown(const Board& board, int t) const
+{
+    return held_ == t ? heldAt(board.tile(t), heldPlace_) : board.tile(t);
+}
+
+KeyResult KeyboardHand::pressWhileHeld(Board& board, const Apply& apply, BoardKey key)
 {
     KeyResult result;
     const int t = *held_;
@@ -87,77 +117,64 @@ KeyResult KeyboardHand::pressWhileHeld(Board& board, BoardKey key)
     case BoardKey::Down: {
         const int columns = key == BoardKey::Left ? -1 : key == BoardKey::Right ? 1 : 0;
         const int rows = key == BoardKey::Up ? -1 : key == BoardKey::Down ? 1 : 0;
-        if (step(board, columns, rows))
+        if (step(columns, rows))
             result.changed = t;
         return result;
     }
     case BoardKey::Space:
-        if (board.turn(t))
-            result.changed = t;
+        heldPlace_.horizontal = !heldPlace_.horizontal;
+        result.changed = t;
         return result;
     case BoardKey::Enter:
-        return dropHeld(board);
+        return dropHeld(board, apply);
     case BoardKey::Escape:
-        result.changed = putBack(board);
+        result.changed = callOff(board);
         return result;
     default:
         return result; // the other keys wait until the tile is let go
     }
 }
 
-KeyResult KeyboardHand::pickUp(Board& board)
+KeyResult KeyboardHand::pickUp(Board& board, const Apply& apply)
 {
     KeyResult result;
     const int t = focus_;
     beforeHold_ = board.tile(t);
-    result.cues = board.pickUp(t);
+    result.cues = apply(Move::lift(t)).cues;
     // A placed tile is held where it lies; any other goes to the cursor.
-    if (!beforeHold_.placed())
-        board.move(t, cellLeft(cursor_), cellTop(cursor_));
+    const Cell at = beforeHold_.placed() ? Cell(*beforeHold_.placedCell) : Cell(cursor_);
+    heldPlace_ = {at.left(), at.top(), beforeHold_.horizontal};
     held_ = t;
     result.changed = t;
     return result;
 }
 
-KeyResult KeyboardHand::dropHeld(Board& board)
+KeyResult KeyboardHand::dropHeld(Board& board, const Apply& apply)
 {
     KeyResult result;
     const int t = *held_;
     held_.reset();
-    if (const auto cell = cellUnder(board.tile(t)))
-        cursor_ = *cell;
-    const DropResult dropped = board.drop(t);
+    if (const auto cell = Cell::under(heldPlace_.left, heldPlace_.top))
+        cursor_ = cell->index();
+    const MoveResult dropped = apply(Move::drop(t, heldPlace_));
     result.changed = t;
     result.cues = dropped.cues;
-    result.drop = dropped.outcome;
-    if (dropped.outcome == DropOutcome::Placed)
+    result.drop = dropped.drop;
+    if (dropped.drop == DropOutcome::Placed)
         focusNextUnplaced(board);
     return result;
 }
 
-int KeyboardHand::putBack(Board& board)
+bool KeyboardHand::step(int columns, int rows)
 {
-    if (!held_)
-        return -1;
-    const int t = *held_;
-    held_.reset();
-    board.restore(t, beforeHold_);
-    return t;
-}
-
-bool KeyboardHand::step(Board& board, int columns, int rows)
-{
-    const int t = *held_;
-    const Tile& tile = board.tile(t);
-    const auto cell = cellUnder(tile);
-    if (!cell)
-        return false;
-    const int column = *cell % LastBoardLine + columns;
-    const int row = *cell / LastBoardLine + rows;
     // The first letter stays on the board.
-    if (column < 0 || column >= LastBoardLine || row < 0 || row >= LastBoardLine)
+    const auto from = Cell::under(heldPlace_.left, heldPlace_.top);
+    const auto to = from ? from->offset(columns, rows) : std::nullopt;
+    if (!to)
         return false;
-    return board.move(t, tile.left + PitchTwips * columns, tile.top + PitchTwips * rows);
+    heldPlace_.left = to->left();
+    heldPlace_.top = to->top();
+    return true;
 }
 
 void KeyboardHand::find(const Board& board, char letter, std::int64_t now)

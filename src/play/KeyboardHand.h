@@ -2,25 +2,40 @@
 #pragma once
 
 // The keyboard's hand on the board: which tile has the focus, which tile the
-// keyboard holds, the board cursor and the letters typed to find a tile.
+// keyboard holds and where, the board cursor and the letters typed to find a
+// tile.
 //
-// Design note. Like the pointer's drag, this is the state of a way of
-// playing, not of the game: it lives beside the `Board`, never in it, and
-// drives the board only through the board's own operations, so that keys
-// and pointer cannot disagree about the rules. A held tile always lies with
-// its top-left corner on a board cell; Enter drops it there with the same
-// drop as a pointer release, and Escape puts it back through
-// `Board::restore` with the copy of its state taken when it was picked up.
+// Design note. Like the pointer's drag (`PointerHand`), this is the state of
+// a way of playing, not of the game: it lives beside the `Board`, never in
+// it, and changes the board only by moves (`Move`), so that keys and pointer
+// cannot disagree about the rules. Enter on a tile lifts it (a placed
+// tile's letters leave the board at once, with its cue); while it is held,
+// the arrows and the space bar change only the hand's copy of its place,
+// which always has its top-left corner on a board cell; Enter drops it there
+// with the same drop as a pointer release; Escape calls the hold off and the
+// tile goes back as it was before Enter; Delete sends the focused tile home.
 // The focus mark is hidden until the keyboard is used: the first key that
 // would act on the focused tile only shows where the focus is.
+//
+// Two ways in, while the window moves over to moves. `press(board, history,
+// ...)` applies the moves through the history, which keeps each completed
+// gesture for undo; the window draws a held tile from `shown`. The older
+// `press(board, ...)` applies them directly and also writes the held tile's
+// place into the board after every key, so that a window that draws the
+// board's tiles sees the held tile where the hand holds it. It goes away
+// once the window plays by moves; `pointerPressed` stays.
 
 #include "Board.h"
+#include "Move.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
 namespace quorvane {
+
+class History;
 
 // The keys the board knows, whatever the platform calls them. Delete stands
 // for Backspace too, Enter for Return.
@@ -28,7 +43,7 @@ enum class BoardKey { Up, Down, Left, Right, Home, End, Enter, Escape, Delete, S
 
 // What a key did to the board.
 struct KeyResult {
-    // The tile whose state changed, to be drawn again; -1 for none.
+    // The tile whose state or held place changed, to be drawn again; -1 for none.
     int changed = -1;
     // The cues to play, in order.
     Cues cues;
@@ -47,11 +62,18 @@ class KeyboardHand {
     void reset();
 
     // One key. `letter` is the upper-case letter of BoardKey::Letter, `now`
-    // the time of the key in milliseconds (any steady origin).
+    // the time of the key in milliseconds (any steady origin). The moves it
+    // makes go through `history`.
+    KeyResult press(Board& board, History& history, BoardKey key, char letter = 0, std::int64_t now = 0);
+    // The same key, its moves applied directly, the held tile's place
+    // written into the board: the window's way until it plays by moves.
     KeyResult press(Board& board, BoardKey key, char letter = 0, std::int64_t now = 0);
 
-    // A press of the pointer: the held tile goes back as Escape puts it, and
-    // the mark hides. Returns the tile put back, or -1.
+    // Calls the hold off: the held tile goes back as it was before Enter,
+    // without a cue. Returns the tile put back, or -1.
+    int callOff(Board& board);
+    // A press of the pointer: the hold is called off and the mark hides.
+    // Returns the tile put back, or -1.
     int pointerPressed(Board& board);
 
     int focus() const { return focus_; }
@@ -60,16 +82,20 @@ class KeyboardHand {
     // The cell a picked-up tile is held on: the first cell at the start of
     // a puzzle, then the cell of the last drop by the keyboard.
     int cursor() const { return cursor_; }
+    // Tile t as the window draws it: the held tile at the hand's place and
+    // direction; any other as the board has it.
+    Tile shown(const Board& board, int t) const;
 
     // The board cell under a tile's top-left corner, if it lies exactly on one.
     static std::optional<int> cellUnder(const Tile& tile);
 
   private:
-    KeyResult pressWhileHeld(Board& board, BoardKey key);
-    KeyResult pickUp(Board& board);
-    KeyResult dropHeld(Board& board);
-    int putBack(Board& board);
-    bool step(Board& board, int columns, int rows);
+    using Apply = std::function<MoveResult(const Move&)>;
+    KeyResult handle(Board& board, const Apply& apply, BoardKey key, char letter, std::int64_t now);
+    KeyResult pressWhileHeld(Board& board, const Apply& apply, BoardKey key);
+    KeyResult pickUp(Board& board, const Apply& apply);
+    KeyResult dropHeld(Board& board, const Apply& apply);
+    bool step(int columns, int rows);
     void find(const Board& board, char letter, std::int64_t now);
     void moveFocus(const Board& board, BoardKey key);
     void focusNextUnplaced(const Board& board);
@@ -78,6 +104,8 @@ class KeyboardHand {
     int cursor_ = 0;
     bool markShown_ = false;
     std::optional<int> held_;
+    // Where the held tile is held: its corner, on a board cell, and its direction.
+    TilePlace heldPlace_;
     // The held tile as it was before Enter.
     Tile beforeHold_;
     std::string typed_;

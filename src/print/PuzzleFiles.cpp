@@ -160,7 +160,7 @@ bool paintBooklet(QPagedPaintDevice& device, QPainter& painter, std::size_t coun
         for (std::size_t i = 0; i < count; ++i) {
             if (done > 0 && !device.newPage())
                 return false;
-            const PrintedPuzzle puzzle = puzzleAt(i);
+            const Puzzle puzzle = puzzleAt(i);
             PuzzlePage(puzzle, kind, area, dotsPerInch).paint(painter);
             ++done;
             if (progress)
@@ -170,7 +170,7 @@ bool paintBooklet(QPagedPaintDevice& device, QPainter& painter, std::size_t coun
     return true;
 }
 
-bool paintPuzzle(QPagedPaintDevice& device, const PrintedPuzzle& puzzle, bool withSolution)
+bool paintPuzzle(QPagedPaintDevice& device, const Puzzle& puzzle, bool withSolution)
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -206,7 +206,7 @@ bool writePdfBooklet(const QString& path, std::size_t count, const PuzzleSource&
         error);
 }
 
-bool writeSvgPage(const QString& path, const PrintedPuzzle& puzzle, PageKind kind, const QPageSize& paper,
+bool writeSvgPage(const QString& path, const Puzzle& puzzle, PageKind kind, const QPageSize& paper,
                   QString& error)
 {
     return saveWhole(
@@ -232,7 +232,7 @@ bool writeSvgPage(const QString& path, const PrintedPuzzle& puzzle, PageKind kin
         error);
 }
 
-QImage renderPageImage(const PrintedPuzzle& puzzle, PageKind kind, const QPageSize& paper, int dotsPerInch)
+QImage renderPageImage(const Puzzle& puzzle, PageKind kind, const QPageSize& paper, int dotsPerInch)
 {
     QImage image(sheetPixels(paper, dotsPerInch), QImage::Format_RGB32);
     const int dotsPerMetre = qRound(dotsPerInch / 0.0254);
@@ -244,7 +244,7 @@ QImage renderPageImage(const PrintedPuzzle& puzzle, PageKind kind, const QPageSi
     return image;
 }
 
-bool writePngPage(const QString& path, const PrintedPuzzle& puzzle, PageKind kind, const QPageSize& paper,
+bool writePngPage(const QString& path, const Puzzle& puzzle, PageKind kind, const QPageSize& paper,
                   QString& error)
 {
     // Encoded in memory first, so that a failing disk is reported by the
@@ -273,7 +273,7 @@ QStringList exportFiles(const QString& path, bool withSolution)
     return {path};
 }
 
-bool exportPuzzle(const QString& path, const PrintedPuzzle& puzzle, bool withSolution, const QPageSize& paper,
+bool exportPuzzle(const QString& path, const Puzzle& puzzle, bool withSolution, const QPageSize& paper,
                   QString& error)
 {
     const std::optional<PageFileFormat> format = formatOfFile(path);

@@ -7,7 +7,8 @@
 // that fails (a folder that cannot be written, a full disk) leaves no file,
 // and an existing file of that name is left as it was.
 
-#include "PrintedPuzzle.h"
+#include "Puzzle.h"
+#include "PuzzlePage.h"
 
 #include <QLocale>
 #include <QPageLayout>
@@ -62,7 +63,7 @@ bool saveWhole(const QString& path, const std::function<bool(QIODevice& device, 
 // The puzzle of a page of a booklet, by its place in the booklet; asked once
 // for its puzzle page and again for its solution page, so that a booklet of
 // any length holds only one puzzle at a time.
-using PuzzleSource = std::function<PrintedPuzzle(std::size_t index)>;
+using PuzzleSource = std::function<Puzzle(std::size_t index)>;
 
 // Called after each page with the number of pages done.
 using PageProgress = std::function<void(std::size_t pagesDone)>;
@@ -76,22 +77,22 @@ bool paintBooklet(QPagedPaintDevice& device, QPainter& painter, std::size_t coun
 // One puzzle, and with `withSolution` its solution on a second page, onto a
 // paged device such as a printer: begins and ends the painting itself. False
 // if the device cannot be painted on.
-bool paintPuzzle(QPagedPaintDevice& device, const PrintedPuzzle& puzzle, bool withSolution);
+bool paintPuzzle(QPagedPaintDevice& device, const Puzzle& puzzle, bool withSolution);
 
 // A PDF booklet of `count` puzzles.
 bool writePdfBooklet(const QString& path, std::size_t count, const PuzzleSource& puzzleAt, bool withSolutions,
                      const QPageSize& paper, QString& error, const PageProgress& progress = {});
 
 // One page as an SVG picture (Qt SVG's generator), on a sheet of `paper`.
-bool writeSvgPage(const QString& path, const PrintedPuzzle& puzzle, PageKind kind, const QPageSize& paper,
+bool writeSvgPage(const QString& path, const Puzzle& puzzle, PageKind kind, const QPageSize& paper,
                   QString& error);
 
 // One page as a PNG picture of the whole sheet at 300 dots per inch.
-bool writePngPage(const QString& path, const PrintedPuzzle& puzzle, PageKind kind, const QPageSize& paper,
+bool writePngPage(const QString& path, const Puzzle& puzzle, PageKind kind, const QPageSize& paper,
                   QString& error);
 
 // The image a PNG page holds.
-QImage renderPageImage(const PrintedPuzzle& puzzle, PageKind kind, const QPageSize& paper, int dotsPerInch);
+QImage renderPageImage(const Puzzle& puzzle, PageKind kind, const QPageSize& paper, int dotsPerInch);
 
 // The files an export to `path` writes, `path` first: with the solution, an
 // SVG or PNG page has the solution's own file beside it. The export asks
@@ -102,7 +103,7 @@ QStringList exportFiles(const QString& path, bool withSolution);
 // of one page, or two with the solution; an SVG or PNG page, and with the
 // solution a second file named by solutionFileName. On failure no file of
 // the export is left.
-bool exportPuzzle(const QString& path, const PrintedPuzzle& puzzle, bool withSolution, const QPageSize& paper,
+bool exportPuzzle(const QString& path, const Puzzle& puzzle, bool withSolution, const QPageSize& paper,
                   QString& error);
 
 } // namespace quorvane

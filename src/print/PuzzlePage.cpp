@@ -15,8 +15,9 @@ namespace {
 // top-left corner.
 constexpr qreal HeadingHeight = 90;
 constexpr qreal HeadingSize = 65;
-constexpr qreal BoardLeft = (PuzzlePage::ContentWidth - 17 * PuzzlePage::Cell) / 2;
-constexpr qreal BoardTop = 120;
+constexpr int BoardLines = quorvane::Cell::Lines;
+constexpr qreal PageBoardLeft = (PuzzlePage::ContentWidth - BoardLines * PuzzlePage::Cell) / 2;
+constexpr qreal PageBoardTop = 120;
 constexpr qreal CellLine = 2.5;
 constexpr qreal LetterSize = 60;
 constexpr qreal ListTop = 1870;
@@ -67,7 +68,7 @@ QFont pageFont(qreal size, bool bold)
     return font;
 }
 
-PuzzlePage::PuzzlePage(const PrintedPuzzle& puzzle, PageKind kind, const QRectF& area, qreal dotsPerInch)
+PuzzlePage::PuzzlePage(const Puzzle& puzzle, PageKind kind, const QRectF& area, qreal dotsPerInch)
     : puzzle_(puzzle), kind_(kind)
 {
     const qreal scale =
@@ -78,22 +79,21 @@ PuzzlePage::PuzzlePage(const PrintedPuzzle& puzzle, PageKind kind, const QRectF&
     // The blanks' bounding box, centred in the board's box.
     int minColumn = LastBoardLine, maxColumn = FirstBoardLine, minRow = LastBoardLine,
         maxRow = FirstBoardLine;
-    for (int row = FirstBoardLine; row <= LastBoardLine; ++row) {
-        for (int column = FirstBoardLine; column <= LastBoardLine; ++column) {
-            if (isLetterCell(puzzle_.grid(column, row))) {
-                minColumn = std::min(minColumn, column);
-                maxColumn = std::max(maxColumn, column);
-                minRow = std::min(minRow, row);
-                maxRow = std::max(maxRow, row);
-            }
+    for (const auto cell : allCells()) {
+        if (puzzle_.isBlank(cell)) {
+            minColumn = std::min(minColumn, cell.column());
+            maxColumn = std::max(maxColumn, cell.column());
+            minRow = std::min(minRow, cell.row());
+            maxRow = std::max(maxRow, cell.row());
         }
     }
     if (minColumn > maxColumn) { // no blank at all: keep the board's own place
         minColumn = minRow = FirstBoardLine;
         maxColumn = maxRow = LastBoardLine;
     }
-    gridOrigin_ = QPointF(BoardLeft + (17 - (maxColumn - minColumn + 1)) * Cell / 2 - (minColumn - 1) * Cell,
-                          BoardTop + (17 - (maxRow - minRow + 1)) * Cell / 2 - (minRow - 1) * Cell);
+    gridOrigin_ = QPointF(
+        PageBoardLeft + (BoardLines - (maxColumn - minColumn + 1)) * Cell / 2 - (minColumn - 1) * Cell,
+        PageBoardTop + (BoardLines - (maxRow - minRow + 1)) * Cell / 2 - (minRow - 1) * Cell);
     if (kind_ == PageKind::Puzzle)
         layOutWordList();
 }
@@ -152,7 +152,8 @@ void PuzzlePage::layOutWordList()
         usedColumns = std::max(usedColumns, line.column + 1);
     }
     // The columns spread across the board's width where they have room.
-    columnWidth_ = std::max(widest + Gutter, usedColumns > 1 ? (17 * Cell - widest) / (usedColumns - 1) : 0);
+    columnWidth_ =
+        std::max(widest + Gutter, usedColumns > 1 ? (BoardLines * Cell - widest) / (usedColumns - 1) : 0);
     const qreal total = (usedColumns - 1) * columnWidth_ + widest;
     listScale_ = total > ContentWidth ? ContentWidth / total : 1;
     listLeft_ = (ContentWidth - total * listScale_) / 2;
@@ -214,21 +215,17 @@ void PuzzlePage::paintGrid(QPainter& painter) const
     // the cells of the puzzle.
     painter.setPen(linePen(CellLine));
     painter.setBrush(Qt::white);
-    for (int row = FirstBoardLine; row <= LastBoardLine; ++row) {
-        for (int column = FirstBoardLine; column <= LastBoardLine; ++column) {
-            if (isLetterCell(puzzle_.grid(column, row)))
-                painter.drawRect(cellRect(column, row));
-        }
+    for (const auto cell : allCells()) {
+        if (puzzle_.isBlank(cell))
+            painter.drawRect(cellRect(cell.column(), cell.row()));
     }
     if (kind_ != PageKind::Solution)
         return;
     painter.setFont(pageFont(LetterSize, true));
-    for (int row = FirstBoardLine; row <= LastBoardLine; ++row) {
-        for (int column = FirstBoardLine; column <= LastBoardLine; ++column) {
-            const char cell = puzzle_.grid(column, row);
-            if (isLetterCell(cell))
-                painter.drawText(cellRect(column, row), Qt::AlignCenter, QString(QLatin1Char(cell)));
-        }
+    for (const auto cell : allCells()) {
+        if (puzzle_.isBlank(cell))
+            painter.drawText(cellRect(cell.column(), cell.row()), Qt::AlignCenter,
+                             QString(QLatin1Char(puzzle_.letterAt(cell))));
     }
 }
 

@@ -13,18 +13,23 @@
 // transform, so every device (printer, PDF writer, SVG generator, image) gets
 // the same page; fonts are sized in the same units.
 
-#include "PrintedPuzzle.h"
+#include "Puzzle.h"
 
 #include <QFont>
 #include <QRectF>
 #include <QString>
 #include <QTransform>
 
+#include <cstdint>
+
 #include <vector>
 
 class QPainter;
 
 namespace quorvane {
+
+// Which page of a puzzle: the blanks and the word list, or the letters.
+enum class PageKind { Puzzle, Solution };
 
 // "Quorvane puzzle 1,234,567", with the solution page's addition.
 QString pageHeading(std::int32_t number, PageKind kind);
@@ -42,7 +47,7 @@ class PuzzlePage {
     static constexpr qreal Cell = 100;
 
     // `area` is where the page may draw, in device units of `dotsPerInch`.
-    PuzzlePage(const PrintedPuzzle& puzzle, PageKind kind, const QRectF& area, qreal dotsPerInch);
+    PuzzlePage(const Puzzle& puzzle, PageKind kind, const QRectF& area, qreal dotsPerInch);
 
     // Draws the page. The painter is left as it was found.
     void paint(QPainter& painter) const;
@@ -75,7 +80,7 @@ class PuzzlePage {
     void paintWordList(QPainter& painter) const;
     void paintFooter(QPainter& painter) const;
 
-    const PrintedPuzzle& puzzle_;
+    const Puzzle& puzzle_;
     PageKind kind_;
     QTransform toDevice_;
     // Top-left corner of cell (1, 1), page units: the blanks are centred in

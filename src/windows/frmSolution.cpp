@@ -22,6 +22,7 @@ const QColor LightGreen(192, 255, 192);
 // the row of buttons below.
 constexpr int ClientWidth = 5100;
 constexpr int ClientHeight = 5970;
+constexpr int CellSide = 300;
 
 } // namespace
 
@@ -54,7 +55,11 @@ void frmSolution::createCells()
         label->setFont(font);
         scaleFontWithLayout(label);
         label->setAutoFillBackground(true);
-        placeInTwips(label, QRect(300 * (n % 17), 300 * (n / 17), 300, 300), scale_);
+        const Cell cell(n);
+        placeInTwips(label,
+                     QRect(CellSide * (cell.column() - FirstBoardLine),
+                           CellSide * (cell.row() - FirstBoardLine), CellSide, CellSide),
+                     scale_);
         Label1[static_cast<std::size_t>(n)] = label;
     }
     Line1 = new QFrame(this);
@@ -117,21 +122,17 @@ void frmSolution::setScale(double factor)
     fitTexts();
 }
 
-void frmSolution::FillSolutionWindow(const CharGrid& GenGrid, std::int32_t PuzzleNumber)
+void frmSolution::FillSolutionWindow(const Puzzle& puzzle)
 {
     const QColor buttonFace = palette().color(QPalette::Button);
-    int n = 0;
-    for (int row = 1; row <= 17; ++row) {
-        for (int column = 1; column <= 17; ++column, ++n) {
-            const char cell = GenGrid(column, row);
-            QLabel* label = Label1[static_cast<std::size_t>(n)];
-            label->setText(QString(QLatin1Char(cell)));
-            QPalette colours = label->palette();
-            colours.setColor(QPalette::Window, cell != ' ' ? LightGreen : buttonFace);
-            label->setPalette(colours);
-        }
+    for (const Cell cell : allCells()) {
+        QLabel* label = Label1[static_cast<std::size_t>(cell.index())];
+        label->setText(QString(QLatin1Char(puzzle.letterAt(cell))));
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::Window, puzzle.isBlank(cell) ? LightGreen : buttonFace);
+        label->setPalette(colours);
     }
-    setWindowTitle(QStringLiteral("A solution to puzzle ") + formatPuzzleNumber(PuzzleNumber, locale_));
+    setWindowTitle(QStringLiteral("A solution to puzzle ") + formatPuzzleNumber(puzzle.number, locale_));
 }
 
 void frmSolution::showModally()

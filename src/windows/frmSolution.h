@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "GenerationGrid.h"
 #include "PlayGrids.h"
+#include "Puzzle.h"
 #include "Twips.h"
 
 #include <QDialog>
@@ -18,7 +18,7 @@ class QFrame;
 
 namespace quorvane {
 
-// The solution window: the generator's own solution of the current puzzle,
+// The solution window: the puzzle's own solution, as generated,
 // filled while hidden for every puzzle and shown modally only after success
 // or surrender. It has no close box; its three buttons are the only way on,
 // and what they do belongs to the main window, which listens to its signals.
@@ -28,9 +28,9 @@ class frmSolution final : public QDialog {
 public:
     explicit frmSolution(QWidget* parent = nullptr, QLocale locale = QLocale());
 
-    // Writes the board cells from the generation grid and the caption
-    // "A solution to puzzle " with the grouped number.
-    void FillSolutionWindow(const CharGrid& GenGrid, std::int32_t PuzzleNumber);
+    // Writes the board cells from the puzzle's solution and the caption
+    // "A solution to puzzle " with its grouped number.
+    void FillSolutionWindow(const Puzzle& puzzle);
 
     // Starts the blinking and shows the window modally; returns when the
     // window has been closed.

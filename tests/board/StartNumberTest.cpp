@@ -41,7 +41,7 @@ TEST(StartNumber, StartUpBuildsTheNamedPuzzleWithoutDrawingANumber)
         EXPECT_EQ(window.puzzleNumber(), number);
         EXPECT_EQ(reseeds, 0) << "a number was drawn at start-up";
         EXPECT_EQ(window.lblPuzzleNumber->text(), QLocale(QLocale::English).toString(number));
-        EXPECT_EQ(model->generator.GenGrid, makePuzzle(number).grid);
+        EXPECT_EQ(model->generator.GenGrid, makePuzzle(number).solution);
         EXPECT_TRUE(window.solutionWindow().windowTitle().endsWith(window.lblPuzzleNumber->text()));
         EXPECT_TRUE(window.isVisible());
     }

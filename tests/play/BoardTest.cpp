@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of play, on the play model alone.
 #include "HandMadeBoard.h"
+#include "PuzzleMaker.h"
+#include "SolutionPlace.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -67,7 +68,7 @@ TEST_F(PlayBoard, DropCases)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        board = Board(Puzzle::fromGenerator(generator));
+        board = newBoard();
         for (const auto& [word, horizontal, cell] : c.before)
             ASSERT_EQ(dropOnCell(word, horizontal, cell).outcome, DropOutcome::Placed);
         const int placedBefore = board.wordsPlaced();
@@ -158,7 +159,7 @@ TEST_F(PlayBoard, SendHomeLiftsTurnsAndMovesHomeWithTheDoubleClickCue)
     } cases[] = {{"placed", true, false}, {"loose and vertical", false, true}, {"already home", false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        board = Board(Puzzle::fromGenerator(generator));
+        board = newBoard();
         const int t = tileOf("SALT");
         if (c.place) {
             ASSERT_EQ(dropOnCell("SALT", false, Stone).outcome, DropOutcome::Placed);
@@ -181,7 +182,7 @@ TEST_F(PlayBoard, TheLastWordSolvesAndTheSolvedBoardRefusesPlay)
 {
     for (const bool hint : {false, true}) {
         SCOPED_TRACE(hint ? "after the hint" : "without the hint");
-        board = Board(Puzzle::fromGenerator(generator));
+        board = newBoard();
         if (hint) {
             const Hint given = board.takeHint();
             EXPECT_EQ(given.word, "STONE");
@@ -219,7 +220,7 @@ TEST_F(PlayBoard, SuccessIsCountedNotCompared)
     generator.ResetGeneration();
     placeWord(generator, placementAt(1, 1, true, 4), "BARK");
     placeWord(generator, placementAt(1, 3, true, 4), "CORN");
-    board = Board(Puzzle::fromGenerator(generator));
+    board = newBoard();
     EXPECT_EQ(dropOnCell("BARK", true, 34).outcome, DropOutcome::Placed);
     EXPECT_EQ(dropOnCell("CORN", true, 0).outcome, DropOutcome::Solved);
 }
@@ -230,51 +231,31 @@ TEST(PlayBoardOnRealPuzzles, EveryPuzzleIsSolvedByItsSolution)
 {
     const auto dictionary = loadGameDictionary();
     ASSERT_TRUE(dictionary);
-    RandomGenerator random;
-    Generator generator(*dictionary, random);
+    PuzzleMaker maker(*dictionary);
     for (const std::int32_t number : {1, 2, 1234567, 2147483647}) {
         SCOPED_TRACE(number);
-        random.ResetFrom(number);
-        generator.GeneratePuzzle();
-        Board board(Puzzle::fromGenerator(generator));
-        // Where each word starts in the solution grid.
-        std::map<std::string, std::pair<int, bool>> places;
-        const CharGrid& grid = generator.GenGrid;
-        for (const bool across : {true, false})
-            for (const int c : across ? board.puzzle().acrossStarts : board.puzzle().downStarts) {
-                std::string word;
-                for (int k = 0;; ++k) {
-                    const int column = c % 17 + 1 + (across ? k : 0);
-                    const int row = c / 17 + 1 + (across ? 0 : k);
-                    if (!isLetterCell(grid(column, row)))
-                        break;
-                    word += grid(column, row);
-                }
-                places[word] = {c, across};
-            }
+        Board board(maker.make(number));
+        const CharGrid& grid = board.puzzle().solution;
         for (int t = 0; t < board.tileCount(); ++t) {
-            const auto [cell, across] = places.at(board.tile(t).word);
-            board.pickUp(t);
-            if (board.tile(t).horizontal != across)
-                board.turn(t);
-            board.move(t, cellLeft(cell) + 40, cellTop(cell) - 60);
-            const DropResult result = board.drop(t);
-            ASSERT_EQ(result.outcome, t + 1 == board.tileCount() ? DropOutcome::Solved : DropOutcome::Placed)
+            const SolutionPlace place = solutionPlace(board.puzzle(), board.tile(t).word);
+            const Cell cell(place.cell);
+            execute(board, Move::lift(t));
+            const MoveResult result =
+                execute(board, Move::drop(t, {cell.left() + 40, cell.top() - 60, place.across}));
+            ASSERT_EQ(result.drop, t + 1 == board.tileCount() ? DropOutcome::Solved : DropOutcome::Placed)
                 << board.tile(t).word;
             ASSERT_TRUE(board.valid());
         }
-        EXPECT_EQ(board.wordsPlaced(), generator.PuzzleWordCount);
+        EXPECT_EQ(board.wordsPlaced(), board.puzzle().wordCount());
         // The layers now hold the solution, across and down.
-        for (int row = 1; row <= 17; ++row) {
-            for (int column = 1; column <= 17; ++column) {
-                const char expected = grid(column, row);
-                const char across = board.acrossLayer()(column, row);
-                const char down = board.downLayer()(column, row);
-                if (expected == EmptyCell) {
-                    EXPECT_EQ(across, BlockedCell);
-                } else {
-                    EXPECT_TRUE(across == expected || down == expected) << column << "," << row;
-                }
+        for (const Cell cell : allCells()) {
+            const char expected = grid(cell.column(), cell.row());
+            const char across = board.acrossLayer()(cell.column(), cell.row());
+            const char down = board.downLayer()(cell.column(), cell.row());
+            if (expected == EmptyCell) {
+                EXPECT_EQ(across, BlockedCell);
+            } else {
+                EXPECT_TRUE(across == expected || down == expected) << cell.column() << "," << cell.row();
             }
         }
     }

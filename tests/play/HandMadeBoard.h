@@ -2,8 +2,10 @@
 #pragma once
 
 #include "Board.h"
+#include "Move.h"
 
 #include "GeneratorTestSupport.h"
+#include "fixtures/HandMadeLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -20,30 +22,38 @@ inline CueList listOf(const Cues& cues)
     return {cues.begin(), cues.end()};
 }
 
-// A small puzzle laid out by hand, so that each case knows the runs it aims at:
-//
-//   row  1  S T O N E          STONE across at cell 0, SALT down at cell 0,
-//   row  2  A . . . N          ENDS down at cell 4, LUCID across at cell 34,
-//   row  3  L U C I D          CART across at (14, 10), cell 166, ending at
-//   row  4  T . . . S          column 17; DOVE down at (10, 14), cell 230,
-//                              ending at row 17.
-class PlayBoard : public ::testing::Test {
-  protected:
-    static constexpr int Stone = 0, EndsCell = 4, Lucid = 34, Cart = 166, Dove = 230;
+// Two boards in the same state: every tile, both play layers, the count, the
+// phase and the hint mark; the first difference otherwise.
+inline ::testing::AssertionResult sameState(const Board& a, const Board& b)
+{
+    if (a.tileCount() != b.tileCount())
+        return ::testing::AssertionFailure() << "tile counts differ";
+    for (int t = 0; t < a.tileCount(); ++t) {
+        const Tile& x = a.tile(t);
+        const Tile& y = b.tile(t);
+        if (!(x == y))
+            return ::testing::AssertionFailure()
+                   << x.word << " differs: " << x.left << "," << x.top << (x.horizontal ? " across" : " down")
+                   << (x.placed() ? " placed" : "") << " against " << y.left << "," << y.top
+                   << (y.horizontal ? " across" : " down") << (y.placed() ? " placed" : "");
+    }
+    if (a.acrossLayer() != b.acrossLayer() || a.downLayer() != b.downLayer())
+        return ::testing::AssertionFailure() << "the play layers differ";
+    if (a.wordsPlaced() != b.wordsPlaced() || a.phase() != b.phase() || a.hintTaken() != b.hintTaken())
+        return ::testing::AssertionFailure() << "the count, phase or hint mark differ";
+    return ::testing::AssertionSuccess();
+}
 
+// The hand-made puzzle (fixtures/HandMadeLayout.h) on a board of its own.
+class PlayBoard : public ::testing::Test, protected HandMadeLayout {
+  protected:
     PlayBoard() : dictionary(makeDictionary({}, {}, {})), generator(*dictionary, random)
     {
-        generator.ResetGeneration();
-        placeWord(generator, placementAt(1, 1, true, 5), "STONE");
-        placeWord(generator, placementAt(1, 1, false, 4), "SALT");
-        placeWord(generator, placementAt(5, 1, false, 4), "ENDS");
-        placeWord(generator, placementAt(1, 3, true, 5), "LUCID");
-        placeWord(generator, placementAt(14, 10, true, 4), "CART");
-        placeWord(generator, placementAt(10, 14, false, 4), "DOVE");
-        generator.FirstWord = "STONE";
-        generator.FirstWordAcross = true;
-        board = Board(Puzzle::fromGenerator(generator));
+        writeInto(generator);
+        board = newBoard();
     }
+
+    Board newBoard() const { return Board(Puzzle::fromGenerator(generator, 0)); }
 
     int tileOf(const std::string& word) const
     {
@@ -55,20 +65,28 @@ class PlayBoard : public ::testing::Test {
     }
     const Tile& tile(const std::string& word) const { return board.tile(tileOf(word)); }
 
-    // A whole drag: pick up, turn to the direction wanted, move the corner
-    // to (left, top), drop.
+    // A whole gesture by moves: the lift, then the drop with the tile's
+    // corner at (left, top) in the direction wanted.
     DropResult drop(const std::string& word, bool horizontal, int left, int top)
     {
         const int t = tileOf(word);
-        board.pickUp(t);
-        if (board.tile(t).horizontal != horizontal)
-            board.turn(t);
-        board.move(t, left, top);
-        return board.drop(t);
+        execute(board, Move::lift(t));
+        const MoveResult dropped = execute(board, Move::drop(t, {left, top, horizontal}));
+        return {dropped.drop, dropped.cues};
     }
     DropResult dropOnCell(const std::string& word, bool horizontal, int cell)
     {
         return drop(word, horizontal, cellLeft(cell), cellTop(cell));
+    }
+    // Places every word not yet placed where the solution has it.
+    void solve()
+    {
+        for (const Place& place : Solution) {
+            if (!tile(place.word).placed()) {
+                ASSERT_NE(dropOnCell(place.word, place.across, place.cell).outcome, DropOutcome::NoFit);
+            }
+        }
+        ASSERT_EQ(board.phase(), Phase::Solved);
     }
 
     std::unique_ptr<Dictionary> dictionary;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Play by keyboard, on the play model alone: the focus, the held tile, the
 // board cursor, type-to-find, putting a tile back, and what a screen reader
-// is told about tiles and cells.
+// is told about tiles and cells. The keys go through the history, as the
+// window's will; the older way in is checked against it.
 #include "KeyboardHand.h"
 #include "Descriptions.h"
 #include "HandMadeBoard.h"
+#include "History.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +20,7 @@ namespace {
 // STONE 5.
 class Keys : public PlayBoard {
   protected:
-    KeyResult press(BoardKey key, char letter = 0) { return hand.press(board, key, letter, now); }
+    KeyResult press(BoardKey key, char letter = 0) { return hand.press(board, history, key, letter, now); }
     void pressAll(std::initializer_list<BoardKey> keys)
     {
         for (const BoardKey key : keys)
@@ -31,9 +33,12 @@ class Keys : public PlayBoard {
         while (board.tile(hand.focus()).word != word)
             press(BoardKey::Down);
     }
-    int cellOf(const std::string& word) const { return *KeyboardHand::cellUnder(tile(word)); }
+    // The tile as the window draws it: a held tile at the hand's place.
+    Tile shown(const std::string& word) const { return hand.shown(board, tileOf(word)); }
+    int cellOf(const std::string& word) const { return *KeyboardHand::cellUnder(shown(word)); }
 
     KeyboardHand hand;
+    History history;
     std::int64_t now = 50'000;
 };
 
@@ -43,7 +48,8 @@ TEST_F(Keys, TheFirstKeyThatActsOnTheFocusOnlyShowsTheMark)
          {BoardKey::Down, BoardKey::End, BoardKey::Right, BoardKey::Enter, BoardKey::Delete}) {
         SCOPED_TRACE(static_cast<int>(key));
         hand.reset();
-        board = Board(Puzzle::fromGenerator(generator));
+        history.clear();
+        board = newBoard();
         EXPECT_FALSE(hand.markShown());
         const KeyResult result = press(key);
         EXPECT_TRUE(hand.markShown());
@@ -96,13 +102,15 @@ TEST_F(Keys, EnterHoldsAHomeTileOnTheCursorAndDropsItThere)
     EXPECT_EQ(hand.held(), tileOf("STONE"));
     EXPECT_EQ(result.changed, tileOf("STONE"));
     EXPECT_TRUE(result.cues.empty());
-    EXPECT_EQ(tile("STONE").left, cellLeft(0));
-    EXPECT_EQ(tile("STONE").top, cellTop(0));
+    EXPECT_EQ(shown("STONE").left, cellLeft(0));
+    EXPECT_EQ(shown("STONE").top, cellTop(0));
+    // Held, it is the hand's: on the board it still lies in the list.
+    EXPECT_EQ(tile("STONE").left, homeLeft(tileOf("STONE")));
     // Keys that do not move a held tile wait until it is let go.
     pressAll({BoardKey::Home, BoardKey::End, BoardKey::Delete});
     press(BoardKey::Letter, 'C');
     EXPECT_EQ(hand.focus(), tileOf("STONE"));
-    EXPECT_EQ(tile("STONE").left, cellLeft(0));
+    EXPECT_EQ(shown("STONE").left, cellLeft(0));
 
     result = press(BoardKey::Enter);
     EXPECT_FALSE(hand.held());
@@ -178,7 +186,8 @@ TEST_F(Keys, ArrowsStopWithTheFirstLetterAtEveryEdgeOfTheBoard)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.edge);
         hand.reset();
-        board = Board(Puzzle::fromGenerator(generator));
+        history.clear();
+        board = newBoard();
         focusOn("STONE");
         press(BoardKey::Enter);
         for (int k = 0; k < c.steps; ++k)
@@ -208,13 +217,11 @@ TEST_F(Keys, EscapePutsTheHeldTileBackAsItWasWithoutACue)
         EXPECT_TRUE(result.cues.empty());
         EXPECT_EQ(result.changed, tileOf(word));
         EXPECT_FALSE(hand.held());
-        for (int t = 0; t < board.tileCount(); ++t)
-            EXPECT_EQ(board.tile(t), before.tile(t)) << board.tile(t).word;
-        EXPECT_EQ(board.wordsPlaced(), before.wordsPlaced());
-        EXPECT_EQ(board.acrossLayer(), before.acrossLayer());
-        EXPECT_EQ(board.downLayer(), before.downLayer());
+        EXPECT_TRUE(sameState(board, before));
         EXPECT_TRUE(board.valid());
     }
+    // A hold called off is no step of the history.
+    EXPECT_FALSE(history.canUndo(board));
 }
 
 TEST_F(Keys, APointerPressPutsTheHeldTileBackAndHidesTheMark)
@@ -307,6 +314,44 @@ TEST_F(Keys, PlacingTheLastWordSolvesAndKeysThenDoNothing)
         EXPECT_EQ(board.tile(t), solved.tile(t));
 }
 
+// The window's older way in applies the same moves directly and writes the
+// held tile's place into the board: key for key, the same results, and the
+// board shows what the newer way's hand shows.
+TEST_F(Keys, TheOlderWayInDoesTheSameAndShowsTheHeldTileOnTheBoard)
+{
+    const std::pair<BoardKey, char> keys[] = {
+        {BoardKey::Down, 0},   {BoardKey::End, 0},    {BoardKey::Enter, 0},  {BoardKey::Enter, 0},
+        {BoardKey::Letter, 'E'}, {BoardKey::Enter, 0}, {BoardKey::Right, 0},  {BoardKey::Right, 0},
+        {BoardKey::Right, 0},  {BoardKey::Right, 0},  {BoardKey::Space, 0},  {BoardKey::Home, 0},
+        {BoardKey::Enter, 0},  {BoardKey::Home, 0},   {BoardKey::Enter, 0},  {BoardKey::Down, 0},
+        {BoardKey::Down, 0},   {BoardKey::Enter, 0},  {BoardKey::Enter, 0},  {BoardKey::Left, 0},
+        {BoardKey::Escape, 0}, {BoardKey::End, 0},    {BoardKey::Enter, 0},  {BoardKey::Down, 0},
+        {BoardKey::Escape, 0}, {BoardKey::Delete, 0}, {BoardKey::Letter, 'S'}, {BoardKey::Enter, 0},
+        {BoardKey::Space, 0},  {BoardKey::Up, 0},     {BoardKey::Enter, 0},  {BoardKey::Right, 0},
+        {BoardKey::Delete, 0},
+    };
+    KeyboardHand older;
+    Board olderBoard = board;
+    for (const auto& [key, letter] : keys) {
+        now += 2000;
+        SCOPED_TRACE(static_cast<int>(key));
+        const KeyResult newer = press(key, letter);
+        const KeyResult old = older.press(olderBoard, key, letter, now);
+        EXPECT_EQ(old.changed, newer.changed);
+        EXPECT_EQ(listOf(old.cues), listOf(newer.cues));
+        EXPECT_EQ(old.drop, newer.drop);
+        EXPECT_EQ(older.focus(), hand.focus());
+        EXPECT_EQ(older.held(), hand.held());
+        EXPECT_EQ(older.cursor(), hand.cursor());
+        for (int t = 0; t < board.tileCount(); ++t)
+            EXPECT_EQ(olderBoard.tile(t), hand.shown(board, t)) << board.tile(t).word;
+        EXPECT_EQ(olderBoard.wordsPlaced(), board.wordsPlaced());
+        EXPECT_EQ(olderBoard.acrossLayer(), board.acrossLayer());
+        EXPECT_EQ(olderBoard.downLayer(), board.downLayer());
+        EXPECT_TRUE(olderBoard.valid());
+    }
+}
+
 // Escape's way back: a tile returns to a state of its own taken earlier.
 TEST_F(Keys, RestorePutsATileBackIntoAnEarlierStateOfItsOwn)
 {
@@ -331,7 +376,7 @@ TEST_F(Keys, RestorePutsATileBackIntoAnEarlierStateOfItsOwn)
     generator.ResetGeneration();
     placeWord(generator, placementAt(1, 1, true, 4), "BARK");
     placeWord(generator, placementAt(1, 3, true, 4), "CORN");
-    board = Board(Puzzle::fromGenerator(generator));
+    board = newBoard();
     ASSERT_EQ(dropOnCell("BARK", true, 0).outcome, DropOutcome::Placed);
     const Tile bark = tile("BARK");
     board.pickUp(tileOf("BARK"));

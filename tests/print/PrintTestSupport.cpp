@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PrintTestSupport.h"
 
-#include "Generator.h"
 #include "GeneratorTestSupport.h"
+#include "PuzzleMaker.h"
 
 #include <QDir>
 #include <QProcess>
@@ -14,26 +14,20 @@
 
 namespace quorvane::testing {
 
-PrintedPuzzle makePuzzle(std::int32_t number)
+Puzzle makePuzzle(std::int32_t number)
 {
     static const std::unique_ptr<Dictionary> dictionary = loadGameDictionary();
     if (!dictionary)
         return {};
-    RandomGenerator random;
-    auto generator = std::make_unique<Generator>(*dictionary, random);
-    random.ResetFrom(number);
-    generator->GeneratePuzzle();
-    return PrintedPuzzle::fromGenerator(number, *generator);
+    return std::make_unique<PuzzleMaker>(*dictionary)->make(number);
 }
 
-std::set<std::pair<int, int>> blanksOf(const PrintedPuzzle& puzzle)
+std::set<std::pair<int, int>> blanksOf(const Puzzle& puzzle)
 {
     std::set<std::pair<int, int>> blanks;
-    for (int row = FirstBoardLine; row <= LastBoardLine; ++row) {
-        for (int column = FirstBoardLine; column <= LastBoardLine; ++column) {
-            if (isLetterCell(puzzle.grid(column, row)))
-                blanks.insert({column, row});
-        }
+    for (const Cell cell : allCells()) {
+        if (puzzle.isBlank(cell))
+            blanks.insert({cell.column(), cell.row()});
     }
     return blanks;
 }

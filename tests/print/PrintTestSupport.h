@@ -4,7 +4,7 @@
 // Helpers of the printed-page tests: real puzzles from the game's dictionary,
 // scratch folders, and the poppler tools that read a PDF as a reader would.
 
-#include "PrintedPuzzle.h"
+#include "Puzzle.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,10 +18,10 @@
 namespace quorvane::testing {
 
 // The puzzle of `number`, generated with the game's dictionary.
-PrintedPuzzle makePuzzle(std::int32_t number);
+Puzzle makePuzzle(std::int32_t number);
 
 // The (column, row) of every blank of a puzzle: its letter cells.
-std::set<std::pair<int, int>> blanksOf(const PrintedPuzzle& puzzle);
+std::set<std::pair<int, int>> blanksOf(const Puzzle& puzzle);
 
 // A fresh folder, removed with the object.
 class ScratchFolder {

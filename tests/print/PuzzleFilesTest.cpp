@@ -38,7 +38,7 @@ QSet<QString> wordsOf(const QString& text)
 TEST(PdfBooklet, TwoPuzzlesWithSolutionsMakeFourPagesInOrder)
 {
     ScratchFolder folder;
-    const std::vector<PrintedPuzzle> puzzles = {makePuzzle(1234567), makePuzzle(2147483647)};
+    const std::vector<Puzzle> puzzles = {makePuzzle(1234567), makePuzzle(2147483647)};
     std::vector<std::size_t> asked;
     std::vector<std::size_t> progress;
     QString error;
@@ -57,7 +57,7 @@ TEST(PdfBooklet, TwoPuzzlesWithSolutionsMakeFourPagesInOrder)
         << "one puzzle at a time, asked again for its solution";
     EXPECT_EQ(progress, (std::vector<std::size_t>{1, 2, 3, 4}));
     for (std::size_t i = 0; i < 2; ++i) {
-        const PrintedPuzzle& puzzle = puzzles[i];
+        const Puzzle& puzzle = puzzles[i];
         const QString page = pdfText(pdf, static_cast<int>(i) + 1);
         EXPECT_TRUE(page.contains(pageHeading(puzzle.number, PageKind::Puzzle))) << page.toStdString();
         EXPECT_FALSE(page.contains(QLatin1String("solution")));
@@ -136,7 +136,7 @@ TEST(SvgPage, HoldsOneCellRectanglePerBlank)
     ScratchFolder folder;
     for (const std::int32_t number : {1, 1234567, 2147483647}) {
         SCOPED_TRACE(number);
-        const PrintedPuzzle puzzle = makePuzzle(number);
+        const Puzzle puzzle = makePuzzle(number);
         const std::set<std::pair<int, int>> blanks = blanksOf(puzzle);
         const QString puzzleFile = folder.file(QStringLiteral("%1.svg").arg(number));
         const QString solutionFile = folder.file(QStringLiteral("%1-solution.svg").arg(number));
@@ -163,7 +163,7 @@ TEST(SvgPage, HoldsOneCellRectanglePerBlank)
                 letters.insert(text);
         }
         for (const auto& [column, row] : blanks)
-            gridLetters.insert(QString(QLatin1Char(puzzle.grid(column, row))));
+            gridLetters.insert(QString(QLatin1Char(puzzle.solution(column, row))));
         EXPECT_EQ(letters, gridLetters);
         EXPECT_TRUE(solution.texts.contains(pageHeading(number, PageKind::Solution)));
     }
@@ -186,9 +186,9 @@ bool isDark(const QImage& image, QPointF at)
 }
 
 // A board cell with no blank in it or beside it: nothing is drawn there.
-std::pair<int, int> lonelyBlockedCell(const PrintedPuzzle& puzzle)
+std::pair<int, int> lonelyBlockedCell(const Puzzle& puzzle)
 {
-    const auto blank = [&](int column, int row) { return isLetterCell(puzzle.grid(column, row)); };
+    const auto blank = [&](int column, int row) { return isLetterCell(puzzle.solution(column, row)); };
     for (int row = FirstBoardLine; row <= LastBoardLine; ++row) {
         for (int column = FirstBoardLine; column <= LastBoardLine; ++column) {
             if (!blank(column, row) && !blank(column - 1, row) && !blank(column + 1, row) &&
@@ -202,7 +202,7 @@ std::pair<int, int> lonelyBlockedCell(const PrintedPuzzle& puzzle)
 TEST(PngPage, ShowsOpenBlockedAndLetterCellsAt300Dpi)
 {
     ScratchFolder folder;
-    const PrintedPuzzle puzzle = makePuzzle(1234567);
+    const Puzzle puzzle = makePuzzle(1234567);
     const QString puzzleFile = folder.file(QStringLiteral("page.png"));
     const QString solutionFile = folder.file(QStringLiteral("solution.png"));
     QString error;
@@ -236,7 +236,7 @@ TEST(PngPage, ShowsOpenBlockedAndLetterCellsAt300Dpi)
 
     // A letter cell of the solution: its letter, where the puzzle is blank.
     const int letterInk = darkPixels(solution, inner(open));
-    EXPECT_GT(letterInk, 200) << "no letter " << puzzle.grid(1, 1) << " in cell (1, 1)";
+    EXPECT_GT(letterInk, 200) << "no letter " << puzzle.solution(1, 1) << " in cell (1, 1)";
     EXPECT_EQ(darkPixels(solution, blocked.adjusted(-1, -1, 1, 1).toRect()), 0);
 }
 
@@ -249,7 +249,7 @@ struct ExportCase {
 
 TEST(ExportPuzzle, WritesTheFormatOfTheSuffixWithOrWithoutTheSolution)
 {
-    const PrintedPuzzle puzzle = makePuzzle(42);
+    const Puzzle puzzle = makePuzzle(42);
     const ExportCase cases[] = {
         {"p.pdf", false, {QStringLiteral("p.pdf")}, 1},
         {"p.pdf", true, {QStringLiteral("p.pdf")}, 2},
@@ -281,7 +281,7 @@ TEST(ExportPuzzle, WritesTheFormatOfTheSuffixWithOrWithoutTheSolution)
 TEST(PuzzleFiles, AFolderThatCannotBeWrittenLeavesNoFile)
 {
     ScratchFolder folder;
-    const PrintedPuzzle puzzle = makePuzzle(7);
+    const Puzzle puzzle = makePuzzle(7);
     for (const QString& place : {folder.file(QStringLiteral("missing")), QStringLiteral("/proc/self")}) {
         for (const char* suffix : {"pdf", "svg", "png"}) {
             const QString path = place + QStringLiteral("/puzzle.") + QLatin1String(suffix);
@@ -309,7 +309,7 @@ TEST(PuzzleFilesFullDisk, AFailedWriteLeavesNoFileAndKeepsTheOldOne)
         ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
         keep.write("old");
     }
-    const PrintedPuzzle puzzle = makePuzzle(1234567);
+    const Puzzle puzzle = makePuzzle(1234567);
     QString error;
     EXPECT_FALSE(writePdfBooklet(
         old, 40, [&](std::size_t) { return puzzle; }, true, A4, error));

@@ -36,7 +36,7 @@ TEST(PuzzlePage, HeadingGroupsTheNumberByThrees)
 // the page shrinks to fit and stays centred.
 TEST(PuzzlePage, FitsA4AndLetterWithCentimetreCells)
 {
-    const PrintedPuzzle puzzle = makePuzzle(1234567);
+    const Puzzle puzzle = makePuzzle(1234567);
     constexpr int dotsPerInch = 1200;
     const qreal centimetre = dotsPerInch / 2.54;
     for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
@@ -70,7 +70,7 @@ TEST(PuzzlePage, WordListGroupsWordsByLengthInSortedColumns)
 {
     for (const std::int32_t number : {1, 2, 1234567, 2147483647}) {
         SCOPED_TRACE(number);
-        const PrintedPuzzle puzzle = makePuzzle(number);
+        const Puzzle puzzle = makePuzzle(number);
         const PuzzlePage page(puzzle, PageKind::Puzzle, QRectF(0, 0, 2480, 3508), 300);
         const std::vector<PuzzlePage::ListLine>& list = page.wordList();
 

@@ -3,6 +3,7 @@
 
 #include "DictionaryLoader.h"
 #include "PuzzleFiles.h"
+#include "PuzzleMaker.h"
 #include "ToolArguments.h"
 
 #include <QGuiApplication>
@@ -49,25 +50,6 @@ class PaintingApplication {
     std::unique_ptr<QGuiApplication> app_;
 };
 
-// Makes puzzles from their numbers, one at a time.
-class PuzzleMaker {
-  public:
-    explicit PuzzleMaker(const Dictionary& dictionary) : generator_(dictionary, random_) {}
-
-    const Generator& make(std::int32_t number)
-    {
-        random_.ResetFrom(number);
-        generator_.GeneratePuzzle();
-        return generator_;
-    }
-
-    PrintedPuzzle printed(std::int32_t number) { return PrintedPuzzle::fromGenerator(number, make(number)); }
-
-  private:
-    RandomGenerator random_;
-    Generator generator_;
-};
-
 int cannotWrite(std::ostream& err, const QString& file, const QString& why)
 {
     err << "quorvane-puzzle: cannot write " << file.toStdString() << ": " << why.toStdString() << '\n';
@@ -84,7 +66,7 @@ int writeText(const ToolRequest& request, PuzzleMaker& maker, std::ostream& err,
         [&](QIODevice& device, QString&) {
             for (const std::int32_t number : request.numbers) {
                 std::ostringstream text;
-                writePuzzle(text, number, maker.make(number));
+                writePuzzle(text, maker.make(number));
                 const std::string bytes = text.str();
                 device.write(bytes.data(), static_cast<qint64>(bytes.size()));
                 progress.update(++done);
@@ -101,7 +83,7 @@ int writeBooklet(const ToolRequest& request, PuzzleMaker& maker, std::ostream& e
     const QString file = QString::fromStdString(fileNameFor(*request.output, request.numbers.front()));
     QString error;
     const bool written = writePdfBooklet(
-        file, request.numbers.size(), [&](std::size_t i) { return maker.printed(request.numbers[i]); },
+        file, request.numbers.size(), [&](std::size_t i) { return maker.make(request.numbers[i]); },
         request.solutions, desktopPaper(), error, [&](std::size_t done) { progress.update(done); });
     progress.finish();
     return written ? ExitOk : cannotWrite(err, file, error);
@@ -114,7 +96,7 @@ int writePages(const ToolRequest& request, PageFileFormat format, PuzzleMaker& m
     const QPageSize paper = desktopPaper();
     std::size_t done = 0;
     for (const std::int32_t number : request.numbers) {
-        const PrintedPuzzle puzzle = maker.printed(number);
+        const Puzzle puzzle = maker.make(number);
         const QString file = QString::fromStdString(fileNameFor(*request.output, number));
         QString error;
         if (!writePage(file, puzzle, PageKind::Puzzle, paper, error)) {
@@ -152,20 +134,18 @@ int writeOutput(const ToolRequest& request, PuzzleMaker& maker, std::ostream& er
 
 } // namespace
 
-void writePuzzle(std::ostream& out, std::int32_t number, const Generator& generator)
+void writePuzzle(std::ostream& out, const Puzzle& puzzle)
 {
-    out << "puzzle " << number << '\n';
-    for (int row = FirstBoardLine; row <= LastBoardLine; ++row) {
-        std::string line;
-        for (int column = FirstBoardLine; column <= LastBoardLine; ++column) {
-            const char cell = generator.GenGrid(column, row);
-            line += isLetterCell(cell) ? cell : '.';
-        }
-        out << line << '\n';
+    out << "puzzle " << puzzle.number << '\n';
+    std::string rows;
+    for (const Cell cell : allCells()) {
+        rows += puzzle.isBlank(cell) ? puzzle.letterAt(cell) : '.';
+        if (cell.column() == LastBoardLine)
+            rows += '\n';
     }
-    out << "words:";
-    for (int k = 1; k <= generator.PuzzleWordCount; ++k)
-        out << ' ' << generator.PuzzleWords[static_cast<std::size_t>(k - 1)].Word;
+    out << rows << "words:";
+    for (const std::string& word : puzzle.wordsAsPlaced)
+        out << ' ' << word;
     out << '\n';
 }
 
@@ -198,7 +178,7 @@ int runPuzzleTool(std::span<const std::string_view> arguments, const std::filesy
     if (request.output)
         return writeOutput(request, *maker, err, console);
     for (const std::int32_t number : request.numbers)
-        writePuzzle(out, number, maker->make(number));
+        writePuzzle(out, maker->make(number));
     return out ? ExitOk : ExitFailure;
 }
 

@@ -5,8 +5,8 @@
 // that lies beside the program, as the game makes them, and prints them as
 // text or writes them as printed pages (a PDF booklet, SVG or PNG pictures).
 
-#include "Generator.h"
 #include "ProgressLine.h"
+#include "Puzzle.h"
 #include "PuzzleNumbers.h"
 
 #include <cstdint>
@@ -27,7 +27,7 @@ inline constexpr int ExitUsage = 2;   // a bad argument
 // One puzzle as text: the line "puzzle N", the 17 rows of the solution (a
 // letter per letter cell, "." per empty cell) and the line "words:" with the
 // words in the order they were placed, each after one blank.
-void writePuzzle(std::ostream& out, std::int32_t number, const Generator& generator);
+void writePuzzle(std::ostream& out, const Puzzle& puzzle);
 
 // Where the tool reports, beside its two streams, and how the desktop it
 // runs on writes numbers.
