@@ -21,12 +21,38 @@ std::string lengthPrefix(int length)
     return "length " + std::to_string(length) + ": ";
 }
 
-std::unique_ptr<WordTable> emptyTable(int length, int capacity)
+// The tables every input is decoded into, made once: allocating and
+// clearing some 140 kB for each input cost more than decoding most inputs.
+// Each decoding finds its table as a fresh one would be, all zero bytes
+// (see Tables::clear), so an entry the decoder counts but never writes still
+// shows as an invalid entry.
+struct Tables {
+    Dictionary dictionary;
+    WordTable pieces;
+    WordTable again;
+
+    Tables()
+    {
+        for (WordTable* table : {&pieces, &again}) {
+            table->length = 6;
+            table->capacity = Dictionary::Capacity6;
+        }
+    }
+    // Zeroes the entries the last input's decodings may have written.
+    void clear()
+    {
+        for (WordTable* table : {&dictionary.table(4), &dictionary.table(5), &dictionary.table(6), &pieces, &again}) {
+            const auto used = static_cast<std::size_t>(std::clamp(table->WordCount + 1, 0, table->capacity));
+            std::fill_n(table->entries.begin(), used, std::array<char, WordTable::MaxWidth>{});
+            table->WordCount = 0;
+        }
+    }
+};
+
+Tables& tables()
 {
-    auto table = std::make_unique<WordTable>();
-    table->length = length;
-    table->capacity = capacity;
-    return table;
+    static const auto made = std::make_unique<Tables>();
+    return *made;
 }
 
 // Where two decodings of the same data into tables of the same length differ.
@@ -140,7 +166,9 @@ std::vector<std::string> CheckDictionaryInput(std::span<const std::uint8_t> data
 
     // As the loader reads a file: 2,048-byte chunks through one buffer, for
     // each of the three tables.
-    auto dictionary = std::make_unique<Dictionary>();
+    Tables& reused = tables();
+    reused.clear();
+    Dictionary* const dictionary = &reused.dictionary;
     std::array<std::uint8_t, ChunkSize> buffer{};
     DecodeOutcome outcomes[3];
     for (int length = 4; length <= 6; ++length) {
@@ -176,7 +204,7 @@ std::vector<std::string> CheckDictionaryInput(std::span<const std::uint8_t> data
     }
 
     // Where the chunks end must not matter.
-    auto pieces = emptyTable(6, Dictionary::Capacity6);
+    WordTable* const pieces = &reused.pieces;
     const DecodeOutcome piecesOutcome = DecodeInPieces(data, *pieces, UnevenPieces, buffer);
     append("uneven pieces: ", TableViolations(*pieces, piecesOutcome));
     compareDecodings(six, outcomes[2], *pieces, piecesOutcome, "uneven pieces", violations);
@@ -190,7 +218,7 @@ std::vector<std::string> CheckDictionaryInput(std::span<const std::uint8_t> data
         }
         const std::string encoded = EncodeWords(words);
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(encoded.data());
-        auto again = emptyTable(6, Dictionary::Capacity6);
+        WordTable* const again = &reused.again;
         const DecodeOutcome againOutcome = DecodeInPieces(std::span(bytes, encoded.size()), *again, LoaderPieces, buffer);
         compareDecodings(six, outcomes[2], *again, againOutcome, "re-encoded", violations);
     }

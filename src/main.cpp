@@ -15,9 +15,42 @@
 #include "frmSplash.h"
 
 #include <QApplication>
+#include <QEvent>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <utility>
+
+namespace {
+
+// Calls `then` once, at the player's first press or key anywhere in the
+// program. The cue player is made ready there: every cue follows one (the
+// first needs a tile dropped, picked up or sent home, or a question
+// answered), and until then the program carries none of the sound libraries.
+class FirstInput : public QObject {
+  public:
+    explicit FirstInput(std::function<void()> then) : then_(std::move(then))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::KeyPress || type == QEvent::TouchBegin) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            then_();
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> then_;
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -49,10 +82,13 @@ int main(int argc, char** argv)
 
     quorvane::QtMessageBoxes boxes;
     quorvane::SystemClock clock;
+    quorvane::DeferredSoundPlayer* cuePlayer = nullptr; // the main window's
     quorvane::GameServices services{
         quorvane::RunningProgramFile(), boxes, clock,
-        [](const std::filesystem::path& folder) -> std::unique_ptr<quorvane::SoundPlayer> {
-            return quorvane::makeCuePlayer(folder);
+        [&cuePlayer](const std::filesystem::path& folder) -> std::unique_ptr<quorvane::SoundPlayer> {
+            auto player = quorvane::makeCuePlayer(folder);
+            cuePlayer = player.get();
+            return player;
         },
         QLocale()};
     services.startNumber = start.puzzleNumber;
@@ -78,6 +114,12 @@ int main(int argc, char** argv)
             QCoreApplication::exit(1);
         }
     };
+    // Made after the main window, so gone before it: it reaches the main
+    // window's player only while both exist.
+    const FirstInput firstInput([&cuePlayer] {
+        if (cuePlayer)
+            cuePlayer->prepare();
+    });
     quorvane::frmSplash splashWindow(loadMainWindow);
     splash = &splashWindow;
     splashWindow.show();

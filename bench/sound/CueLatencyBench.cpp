@@ -9,6 +9,7 @@
 // mean time, the counters give the median and the largest latency and how
 // long the call itself kept the caller.
 
+#include "ReadyCuePlayer.h"
 #include "SoundProbe.h"
 
 #include "ProgramFolder.h"
@@ -59,7 +60,7 @@ void BM_CueStartLatency(benchmark::State& state)
     std::vector<std::int16_t> sound(wave->frameCount());
     std::memcpy(sound.data(), wave->frames.data(), sound.size() * 2);
 
-    auto player = makeCuePlayer(folder);
+    auto player = probe::readyCuePlayer(folder);
     SoundCues cues(*player);
     const char* sink = std::getenv("QUORVANE_SOUND_SINK");
     probe::MonitorRecording recording(probe::monitorOf(sink ? sink : ""), wave->sampleRate);

@@ -28,7 +28,10 @@ done
 
 if [ -z "${QUORVANE_STARTUP_IN_XVFB:-}" ]; then
     export QUORVANE_STARTUP_IN_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1280x900x24" "$0" "$build" "$runs"
+    # -noreset: a server that resets whenever its last client goes refuses
+    # the next one for a moment, which a busy machine makes long enough to
+    # fail a run.
+    exec xvfb-run -a -s "-noreset -screen 0 1280x900x24" "$0" "$build" "$runs"
 fi
 export QT_QPA_PLATFORM=xcb
 
@@ -66,4 +69,6 @@ awk -v runs="$runs" -v gms="$game_ms" -v gsplash="$game_splash_ms" -v gkb="$game
     printf "minimal Qt Widgets window   %8.1f ms    %8.0f kB\n", mms, mkb
     printf "ratio game/minimal          %8.3f       %8.3f\n", gms / mms, gkb / mkb
     printf "main window after the splash: %.1f ms (the splash timer is 50 ms)\n", gms - gsplash
+    printf "ratio first window (splash)/minimal %.3f; main window less the 50 ms wait/minimal %.3f\n",
+        gsplash / mms, (gms - 50) / mms
 }'

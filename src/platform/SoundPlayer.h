@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QAudioDevice>
-
 #include <filesystem>
 #include <memory>
-#include <optional>
+#include <thread>
 #include <vector>
+
+class QLibrary;
+class QObject;
 
 namespace quorvane {
 
@@ -22,33 +23,45 @@ class SoundPlayer {
     virtual void stop(int index) = 0;
 };
 
-// The real player. Every file is read and decoded once, up front, and each
-// start hands the whole sound to the sound server at once through a fresh
-// audio stream, so it plays to its end even while the caller is busy, and
-// stop cuts it off at once. A file that is missing, not a regular file (a
-// named pipe, a device, a folder), unreadable or not a wave file the player
-// understands simply stays silent, and so does a machine without an audio
-// device.
-class QtSoundPlayer final : public SoundPlayer {
+// The file, beside the program, that holds the real player (QtSoundPlayer)
+// and brings Qt Multimedia and the sound server's libraries with it.
+inline constexpr const char* SoundPlayerModuleFile = "quorvane-sound.so";
+
+// A player that loads the real one only when asked to, so that the program
+// starts without Qt Multimedia, the sound server's libraries and the decoded
+// sounds: prepare() loads the module on a thread of its own and then, back
+// on the caller's thread, makes the real player and opens the way to the
+// audio output; the program calls it at the player's first press or key,
+// since every cue follows one. A start() before that makes it ready there
+// and then. Where the module cannot be loaded the player stays silent.
+class DeferredSoundPlayer final : public SoundPlayer {
   public:
-    // Plays through the system's default audio output, as it is at each
-    // start: an output that goes away is never played to again.
-    explicit QtSoundPlayer(const std::vector<std::filesystem::path>& files);
-    // Plays through `output` only; through nothing if it is null.
-    QtSoundPlayer(const std::vector<std::filesystem::path>& files, const QAudioDevice& output);
-    ~QtSoundPlayer() override;
+    DeferredSoundPlayer(std::filesystem::path module, std::vector<std::filesystem::path> files);
+    ~DeferredSoundPlayer() override;
+    DeferredSoundPlayer(const DeferredSoundPlayer&) = delete;
+    DeferredSoundPlayer& operator=(const DeferredSoundPlayer&) = delete;
+
+    // Starts making the real player and returns at once; does nothing the
+    // second time.
+    void prepare();
+    // Whether the real player has been made.
+    bool ready() const { return player_ != nullptr; }
 
     void start(int index) override;
     void stop(int index) override;
 
-    // Whether sound `index` was read and decoded, and so can be heard where
-    // there is an audio output.
-    bool loaded(int index) const;
-
   private:
-    struct Sound;
-    std::vector<std::unique_ptr<Sound>> sounds_;
-    std::optional<QAudioDevice> output_; // none: the default output
+    // Waits for the module, then makes the real player.
+    void finish();
+
+    std::filesystem::path module_;
+    std::vector<std::filesystem::path> files_;
+    std::unique_ptr<QLibrary> library_;
+    std::unique_ptr<QObject> context_; // receives the call back from the loading thread
+    std::thread loading_;
+    bool preparing_ = false;
+    bool finished_ = false;
+    std::unique_ptr<SoundPlayer> player_;
 };
 
 } // namespace quorvane

@@ -37,6 +37,12 @@ bool DictionaryDecoder::DecodeChunk(std::span<const std::uint8_t> chunk)
     return true;
 }
 
+void DictionaryDecoder::appendLetter(char letter)
+{
+    if (decodedLetters_ < DecodedWord.size())
+        DecodedWord[decodedLetters_++] = letter;
+}
+
 bool DictionaryDecoder::handleCode(std::uint8_t code)
 {
     if (EscapePending) {
@@ -44,7 +50,7 @@ bool DictionaryDecoder::handleCode(std::uint8_t code)
         if (code == EndMarker) {
             EndReached = true;
         } else if (EscapeLetters[code] != '\0') {
-            DecodedWord.push_back(EscapeLetters[code]);
+            appendLetter(EscapeLetters[code]);
         } else {
             failure_ = LoadFailure::InvalidEscape;
             return false;
@@ -52,15 +58,15 @@ bool DictionaryDecoder::handleCode(std::uint8_t code)
     } else if (code == Escape) {
         EscapePending = true;
     } else if (code != EndOfWord) {
-        DecodedWord.push_back(CommonLetters[code]);
+        appendLetter(CommonLetters[code]);
     } else {
         if (table_.WordCount == table_.capacity) {
             failure_ = LoadFailure::TooManyWords;
             return false;
         }
         ++table_.WordCount;
-        table_.store(table_.WordCount, DecodedWord);
-        DecodedWord.clear();
+        table_.store(table_.WordCount, std::string_view(DecodedWord.data(), decodedLetters_));
+        decodedLetters_ = 0;
     }
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "WordTable.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -48,11 +49,16 @@ public:
 
 private:
     bool handleCode(std::uint8_t code);
+    void appendLetter(char letter);
 
     WordTable& table_;
     bool EscapePending = false;
     bool EndReached = false;
-    std::string DecodedWord;
+    // The letters decoded since the last end-of-word code: the first ones,
+    // as many as an entry can hold (the rest would be cut off when stored),
+    // and how many there were, up to that width.
+    std::array<char, WordTable::MaxWidth> DecodedWord{};
+    std::size_t decodedLetters_ = 0;
     LoadFailure failure_ = LoadFailure::None;
 };
 

@@ -25,12 +25,17 @@ void SoundCues::PlaySoundCue(SoundCue cue)
     last_ = cue;
 }
 
-std::unique_ptr<QtSoundPlayer> makeCuePlayer(const std::filesystem::path& programFolder)
+std::vector<std::filesystem::path> cueFiles(const std::filesystem::path& programFolder)
 {
     std::vector<std::filesystem::path> files;
     for (int id = 0; id < SoundCueCount; ++id)
         files.push_back(programFolder / soundFileName(static_cast<SoundCue>(id)));
-    return std::make_unique<QtSoundPlayer>(files);
+    return files;
+}
+
+std::unique_ptr<DeferredSoundPlayer> makeCuePlayer(const std::filesystem::path& programFolder)
+{
+    return std::make_unique<DeferredSoundPlayer>(programFolder / SoundPlayerModuleFile, cueFiles(programFolder));
 }
 
 } // namespace quorvane

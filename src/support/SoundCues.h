@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace quorvane {
 
@@ -27,7 +28,12 @@ private:
     std::optional<SoundCue> last_;
 };
 
-// The real player for the five cue files in the program's folder.
-std::unique_ptr<QtSoundPlayer> makeCuePlayer(const std::filesystem::path& programFolder);
+// The cue files in the program's folder, in the order of the cue ids.
+std::vector<std::filesystem::path> cueFiles(const std::filesystem::path& programFolder);
+
+// The game's player of the five cues: the real player, loaded from the
+// module beside the program when it is first needed (see
+// DeferredSoundPlayer).
+std::unique_ptr<DeferredSoundPlayer> makeCuePlayer(const std::filesystem::path& programFolder);
 
 } // namespace quorvane

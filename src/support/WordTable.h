@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 namespace quorvane {
@@ -30,8 +32,10 @@ struct WordTable {
     void store(int d, std::string_view word)
     {
         auto& slot = entries[static_cast<std::size_t>(d - 1)];
-        for (std::size_t k = 0; k < static_cast<std::size_t>(length); ++k)
-            slot[k] = k < word.size() ? word[k] : ' ';
+        const auto width = static_cast<std::size_t>(length);
+        const std::size_t letters = std::min(word.size(), width);
+        std::memcpy(slot.data(), word.data(), letters);
+        std::memset(slot.data() + letters, ' ', width - letters);
     }
 };
 

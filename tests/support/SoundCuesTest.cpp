@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SoundCues.h"
+#include "SoundPlayerQt.h"
 
 #include "ProgramFolder.h"
 #include "fakes/RecordingSoundPlayer.h"
 
 #include <QAudioDevice>
 #include <QCoreApplication>
+#include <QEventLoop>
 
 #include <gtest/gtest.h>
 
@@ -54,13 +56,46 @@ class RealSoundPlayer : public ::testing::Test {
 
 TEST_F(RealSoundPlayer, TheFiveCueFilesBesideTheProgramLoad)
 {
-    auto player = makeCuePlayer(RunningProgramFile().parent_path());
+    QtSoundPlayer player(cueFiles(RunningProgramFile().parent_path()));
     for (int id = 0; id < SoundCueCount; ++id)
-        EXPECT_TRUE(player->loaded(id)) << soundFileName(static_cast<SoundCue>(id));
-    EXPECT_FALSE(player->loaded(SoundCueCount));
-    SoundCues cues(*player);
+        EXPECT_TRUE(player.loaded(id)) << soundFileName(static_cast<SoundCue>(id));
+    EXPECT_FALSE(player.loaded(SoundCueCount));
+    SoundCues cues(player);
     cues.PlaySoundCue(SoundCue::WordPlaced); // returns at once, device or not
     cues.PlaySoundCue(SoundCue::Winner);
+}
+
+TEST_F(RealSoundPlayer, TheGamesPlayerLoadsTheRealOneFromItsModuleOnlyWhenAskedTo)
+{
+    // prepare() returns at once; the real player is made back on this
+    // thread once the module is loaded.
+    auto prepared = makeCuePlayer(RunningProgramFile().parent_path());
+    EXPECT_FALSE(prepared->ready());
+    prepared->prepare();
+    EXPECT_FALSE(prepared->ready());
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!prepared->ready() && std::chrono::steady_clock::now() < until)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(prepared->ready());
+    SoundCues(*prepared).PlaySoundCue(SoundCue::NoFit);
+
+    // A cue before it was asked for makes it ready there and then.
+    auto unprepared = makeCuePlayer(RunningProgramFile().parent_path());
+    unprepared->start(static_cast<int>(SoundCue::NoFit));
+    EXPECT_TRUE(unprepared->ready());
+    // Asked for and dropped before the module came: nothing is left waiting.
+    auto dropped = makeCuePlayer(RunningProgramFile().parent_path());
+    dropped->prepare();
+    dropped.reset();
+    QCoreApplication::processEvents();
+
+    // Without its module it stays silent.
+    DeferredSoundPlayer missing(RunningProgramFile().parent_path() / "no-such-module.so",
+                                cueFiles(RunningProgramFile().parent_path()));
+    missing.prepare();
+    missing.start(0);
+    missing.stop(0);
+    EXPECT_FALSE(missing.ready());
 }
 
 TEST_F(RealSoundPlayer, FilesThatCannotBePlayedStaySilentAndAreNeverWaitedFor)
@@ -92,7 +127,7 @@ TEST_F(RealSoundPlayer, FilesThatCannotBePlayedStaySilentAndAreNeverWaitedFor)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     });
-    auto player = makeCuePlayer(folder);
+    auto player = std::make_unique<QtSoundPlayer>(cueFiles(folder));
     constructed = true;
     knocker.join();
 

@@ -9,6 +9,7 @@
 // names its output, whose monitor is recorded, and QUORVANE_SOUND_ARTIFACTS,
 // when set, a folder for the recordings and the table of cues.
 
+#include "ReadyCuePlayer.h"
 #include "SoundProbe.h"
 
 #include "ProgramFolder.h"
@@ -166,7 +167,7 @@ TEST_P(SoundCheck, EveryCueIsHeardWholeUnlessTheNextCutsItOff)
     const CueSounds sounds = loadCues();
     ASSERT_FALSE(sounds.samples.empty()) << "the cue files beside the program cannot be read";
 
-    auto player = makeCuePlayer(programFolder());
+    auto player = probe::readyCuePlayer(programFolder());
     SoundCues cues(*player);
     probe::MonitorRecording recording(probe::monitorOf(environment("QUORVANE_SOUND_SINK", "")),
                                       sounds.sampleRate);
@@ -273,7 +274,7 @@ TEST(OutputGoneAway, TheNextCuePlaysOnTheNewDefaultOutput)
     output("pactl set-default-sink quorvane_other");
     ASSERT_TRUE(defaultOutputBecomes("quorvane_other"));
 
-    auto player = makeCuePlayer(programFolder());
+    auto player = probe::readyCuePlayer(programFolder());
     SoundCues cues(*player);
     play({{SoundCue::WordPlaced, 0}}, cues, 400ms);
 

@@ -1,0 +1,560 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CheckedPlay.h"
+
+#include <algorithm>
+
+namespace quorvane::fuzzing {
+
+namespace {
+
+const char* outcomeName(DropOutcome outcome)
+{
+    switch (outcome) {
+    case DropOutcome::Refused: return "Refused";
+    case DropOutcome::Loose: return "Loose";
+    case DropOutcome::NoFit: return "NoFit";
+    case DropOutcome::Placed: return "Placed";
+    case DropOutcome::Solved: return "Solved";
+    }
+    return "?";
+}
+
+std::string describe(const Tile& tile)
+{
+    std::string text = tile.word + (tile.horizontal ? " across at (" : " down at (") + std::to_string(tile.left) +
+                       ", " + std::to_string(tile.top) + ")";
+    if (tile.placed())
+        text += " placed on cell " + std::to_string(*tile.placedCell);
+    return text;
+}
+
+constexpr int Side = LastBoardLine;
+
+} // namespace
+
+CheckedPlay::CheckedPlay(const PlayReferee& referee, std::vector<std::string>& violations,
+                         std::set<DropOutcome>& drops)
+    : referee_(referee), violations_(violations), drops_(drops), board_(referee.puzzle().puzzle),
+      remembered_(static_cast<std::size_t>(board_.tileCount()))
+{
+    hand_.reset();
+}
+
+void CheckedPlay::beginOperation(int index, const char* name)
+{
+    operationIndex_ = index;
+    operationName_ = name;
+    mayChange_ = 0;
+    anyTileMayChange_ = false;
+    before_.clear();
+    for (int t = 0; t < board_.tileCount(); ++t)
+        before_.emplace_back(board_.tile(t));
+    countBefore_ = board_.wordsPlaced();
+    phaseBefore_ = board_.phase();
+}
+
+void CheckedPlay::fail(const std::string& message)
+{
+    violations_.push_back("operation " + std::to_string(operationIndex_) + " (" + operationName_ + "), " + step_ +
+                          ": " + message);
+}
+
+template <typename Action>
+void CheckedPlay::step(const char* name, int mayChange, Action action)
+{
+    step_ = name;
+    if (mayChange == AnyTile)
+        anyTileMayChange_ = true;
+    else if (mayChange >= 0)
+        mayChange_ |= std::uint64_t{1} << mayChange;
+    action();
+}
+
+void CheckedPlay::checkBoard()
+{
+    step_ = "after it";
+    // Only the tiles its steps name may have changed; on a solved board,
+    // none. A new game may change them all.
+    if (!anyTileMayChange_) {
+        const bool solved = phaseBefore_ == Phase::Solved;
+        for (int t = 0; t < board_.tileCount(); ++t) {
+            const bool named = (mayChange_ >> t & 1) != 0;
+            if ((solved || !named) && TileState(board_.tile(t)) != before_[static_cast<std::size_t>(t)])
+                fail("tile " + std::to_string(t) + " changed to " + describe(board_.tile(t)));
+        }
+        if (solved && (board_.phase() != Phase::Solved || board_.wordsPlaced() != countBefore_))
+            fail("the solved board was played on");
+    }
+    if (!board_.valid())
+        fail("Board::valid() is false");
+    // The referee's judgement depends on the board's state alone: a state
+    // judged sound a moment ago need not be judged again.
+    if (!judged_.sameAs(board_)) {
+        std::vector<std::string> judged;
+        referee_.judge(board_, judged);
+        for (const std::string& line : judged)
+            fail(line);
+        judged_.take(board_);
+    }
+
+    // Every tile at rest lies in the window, whatever was dragged where.
+    for (int t = 0; t < board_.tileCount(); ++t) {
+        const Tile& tile = board_.tile(t);
+        if (t != dragged_ && t != hand_.held() &&
+            (tile.left < 0 || tile.left > MaxTileLeft || tile.top < 0 || tile.top > MaxTileTop))
+            fail("tile " + std::to_string(t) + " rests out of the window, " + describe(tile));
+    }
+
+    if (hand_.focus() != focus_ || hand_.markShown() != markShown_ || hand_.cursor() != cursor_)
+        fail("the keyboard's hand has focus " + std::to_string(hand_.focus()) + ", mark " +
+             std::to_string(hand_.markShown()) + ", cursor " + std::to_string(hand_.cursor()) + " instead of " +
+             std::to_string(focus_) + ", " + std::to_string(markShown_) + ", " + std::to_string(cursor_));
+    if (hand_.held() != (beforeHold_ ? std::optional<int>(focus_) : std::nullopt))
+        fail("the keyboard holds the wrong tile");
+    if (const auto held = hand_.held()) {
+        const Tile& tile = board_.tile(*held);
+        if (dragged_ || tile.placed() || !PlayReferee::cellAt(tile.left, tile.top))
+            fail("the tile held by the keyboard is " + describe(tile) + (dragged_ ? " during a drag" : ""));
+    }
+}
+
+void CheckedPlay::expectCues(const Cues& cues, std::initializer_list<SoundCue> expected, const char* what)
+{
+    if (!std::equal(cues.begin(), cues.end(), expected.begin(), expected.end()))
+        fail(std::string(what) + " gave the wrong cues");
+}
+
+// The solved board takes every gesture at the board's operations; the tile
+// it names does not matter, since all must be refused.
+int CheckedPlay::solvedTile() const
+{
+    return focus_;
+}
+
+bool CheckedPlay::JudgedState::sameAs(const Board& board) const
+{
+    if (tiles.size() != static_cast<std::size_t>(board.tileCount()) || count != board.wordsPlaced() ||
+        phase != board.phase() || across != board.acrossLayer() || down != board.downLayer())
+        return false;
+    for (int t = 0; t < board.tileCount(); ++t) {
+        if (tiles[static_cast<std::size_t>(t)] != TileState(board.tile(t)))
+            return false;
+    }
+    return true;
+}
+
+void CheckedPlay::JudgedState::take(const Board& board)
+{
+    tiles.clear();
+    for (int t = 0; t < board.tileCount(); ++t)
+        tiles.emplace_back(board.tile(t));
+    count = board.wordsPlaced();
+    phase = board.phase();
+    across = board.acrossLayer();
+    down = board.downLayer();
+}
+
+// --- The pointer ---
+
+void CheckedPlay::letGoOfKeyboard()
+{
+    const std::optional<int> held = hand_.held();
+    step("the keyboard lets go", held.value_or(NoTile), [&] {
+        const std::optional<Tile> expected =
+            held ? std::optional(referee_.expectedRestore(board_, *held, *beforeHold_)) : std::nullopt;
+        const int putBack = hand_.pointerPressed(board_);
+        markShown_ = false;
+        typed_.clear();
+        beforeHold_.reset();
+        if (putBack != held.value_or(NoTile))
+            fail("it put back tile " + std::to_string(putBack));
+        if (expected && board_.tile(*held) != *expected)
+            fail("the held tile is " + describe(board_.tile(*held)) + ", not put back as " + describe(*expected));
+    });
+}
+
+void CheckedPlay::pickUp(int t)
+{
+    step("pick-up", t, [&] {
+        const Tile before = board_.tile(t);
+        const bool lifts = board_.phase() == Phase::Playing && before.placed();
+        const Cues cues = board_.pickUp(t);
+        if (lifts)
+            expectCues(cues, {SoundCue::PickBackUp}, "lifting a placed tile");
+        else
+            expectCues(cues, {}, "picking up a loose tile");
+        Tile expected = before;
+        if (lifts)
+            expected.placedCell.reset();
+        if (board_.tile(t) != expected)
+            fail("the tile is " + describe(board_.tile(t)) + " instead of " + describe(expected));
+    });
+}
+
+void CheckedPlay::turn(int t)
+{
+    step("turn", t, [&] {
+        Tile expected = board_.tile(t);
+        const bool turns = board_.phase() == Phase::Playing && !expected.placed();
+        if (board_.turn(t) != turns)
+            fail(turns ? "the turn was refused" : "a placed tile or a solved board turned");
+        if (turns)
+            expected.horizontal = !expected.horizontal;
+        if (board_.tile(t) != expected)
+            fail("the tile is " + describe(board_.tile(t)) + " instead of " + describe(expected));
+    });
+}
+
+void CheckedPlay::press(int t, bool rightButton)
+{
+    letGoOfKeyboard();
+    if (dragged_)
+        return; // the board holds the pointer: the press starts nothing
+    const bool playing = board_.phase() == Phase::Playing;
+    pickUp(t);
+    if (rightButton)
+        turn(t);
+    if (playing)
+        dragged_ = t;
+}
+
+void CheckedPlay::moveTo(int left, int top)
+{
+    const int t = dragged_.value_or(solvedTile());
+    if (!dragged_ && board_.phase() == Phase::Playing)
+        return; // a move with no drag on does nothing
+    step("move", t, [&] {
+        Tile expected = board_.tile(t);
+        const bool moves = board_.phase() == Phase::Playing && !expected.placed();
+        if (board_.move(t, left, top) != moves)
+            fail(moves ? "the dragged tile did not move" : "a tile moved on a solved board");
+        if (moves) {
+            expected.left = left;
+            expected.top = top;
+        }
+        if (board_.tile(t) != expected)
+            fail("the tile is " + describe(board_.tile(t)) + " instead of " + describe(expected));
+    });
+}
+
+void CheckedPlay::moveBy(int dx, int dy)
+{
+    const Tile& tile = board_.tile(dragged_.value_or(solvedTile()));
+    // Far beyond the window the pointer's twips stop at the ends of int.
+    const auto clampToInt = [](long long v) {
+        return static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX));
+    };
+    moveTo(clampToInt(static_cast<long long>(tile.left) + dx), clampToInt(static_cast<long long>(tile.top) + dy));
+}
+
+void CheckedPlay::expectDrop(const Tile& before, const DropResult& result, DropOutcome expected)
+{
+    drops_.insert(result.outcome);
+    if (result.outcome != expected)
+        fail(std::string("the drop of ") + describe(before) + " was " + outcomeName(result.outcome) +
+             " where the rules give " + outcomeName(expected));
+    switch (result.outcome) {
+    case DropOutcome::Refused:
+    case DropOutcome::Loose: expectCues(result.cues, {}, outcomeName(result.outcome)); break;
+    case DropOutcome::NoFit: expectCues(result.cues, {SoundCue::NoFit}, "NoFit"); break;
+    case DropOutcome::Placed: expectCues(result.cues, {SoundCue::WordPlaced}, "Placed"); break;
+    case DropOutcome::Solved: expectCues(result.cues, {SoundCue::WordPlaced, SoundCue::Winner}, "Solved"); break;
+    }
+}
+
+Tile CheckedPlay::expectedAfterDrop(const Tile& before, DropOutcome outcome) const
+{
+    // A refused drop changes nothing; a loose tile or one that does not fit
+    // stays, its corner kept in the window; a placed one lies on the start
+    // cell in reach.
+    Tile expected = before;
+    if (outcome == DropOutcome::Refused)
+        return expected;
+    expected.left = std::clamp(before.left, 0, MaxTileLeft);
+    expected.top = std::clamp(before.top, 0, MaxTileTop);
+    if (outcome == DropOutcome::Placed || outcome == DropOutcome::Solved) {
+        if (const auto cell = referee_.startInReach(before.horizontal, expected.left, expected.top)) {
+            expected.placedCell = *cell;
+            expected.left = BoardLeft + PitchTwips * (*cell % Side);
+            expected.top = BoardTop + PitchTwips * (*cell / Side);
+        }
+    }
+    return expected;
+}
+
+void CheckedPlay::drop(int t)
+{
+    step("drop", t, [&] {
+        const Tile before = board_.tile(t);
+        const DropOutcome expected = referee_.expectedDrop(board_, t);
+        const DropResult result = board_.drop(t);
+        expectDrop(before, result, expected);
+        const Tile expectedTile = expectedAfterDrop(before, result.outcome);
+        if (board_.tile(t) != expectedTile)
+            fail("the tile is " + describe(board_.tile(t)) + " instead of " + describe(expectedTile));
+    });
+}
+
+void CheckedPlay::release()
+{
+    if (!dragged_ && board_.phase() == Phase::Playing)
+        return; // no drag on
+    drop(dragged_.value_or(solvedTile()));
+    dragged_.reset();
+}
+
+void CheckedPlay::sendHome(int t)
+{
+    step("send home", t, [&] {
+        const bool playing = board_.phase() == Phase::Playing;
+        const Tile before = board_.tile(t);
+        const Cues cues = board_.sendHome(t);
+        expectCues(cues, playing ? std::initializer_list<SoundCue>{SoundCue::DoubleClick}
+                                 : std::initializer_list<SoundCue>{},
+                   "sending home");
+        const Tile expected = playing ? Tile{before.word, true, homeLeft(t), homeTop(t), {}} : before;
+        if (board_.tile(t) != expected)
+            fail("the tile is " + describe(board_.tile(t)) + " instead of " + describe(expected));
+    });
+}
+
+void CheckedPlay::doubleClick(int t)
+{
+    letGoOfKeyboard();
+    if (!dragged_)
+        sendHome(t); // during a drag the tiles take no clicks
+}
+
+// --- The keyboard ---
+
+void CheckedPlay::spaceBar()
+{
+    if (dragged_)
+        turn(*dragged_);
+    else
+        key(BoardKey::Space);
+}
+
+void CheckedPlay::key(BoardKey pressed, char letter, int elapsed)
+{
+    now_ += elapsed;
+    if (dragged_)
+        return; // every key but the space bar waits for the release
+    const int t = focus_;
+    step("key", t, [&] {
+        const Tile before = board_.tile(t);
+        const bool held = hand_.held().has_value();
+        const bool playing = board_.phase() == Phase::Playing;
+        // What Escape and Enter must do, judged on the board before the key.
+        Prediction predicted;
+        if (held && pressed == BoardKey::Escape)
+            predicted.restored = referee_.expectedRestore(board_, t, *beforeHold_);
+        if (held && pressed == BoardKey::Enter)
+            predicted.drop = referee_.expectedDrop(board_, t);
+        const KeyResult result = hand_.press(board_, pressed, letter, now_);
+        if (!playing) {
+            if (result.changed != NoTile || !result.cues.empty() || result.drop != DropOutcome::Refused)
+                fail("a key acted on the solved board");
+            return;
+        }
+        if (result.changed != NoTile && result.changed != t)
+            fail("the key reports a change to tile " + std::to_string(result.changed));
+        if (held)
+            keyWhileHeld(pressed, result, before, predicted);
+        else
+            keyWithNothingHeld(pressed, result, before, letter);
+    });
+}
+
+void CheckedPlay::keyWhileHeld(BoardKey pressed, const KeyResult& result, const Tile& before,
+                               const Prediction& predicted)
+{
+    const int t = focus_;
+    const std::optional<int> cell = PlayReferee::cellAt(before.left, before.top);
+    if (!cell) {
+        fail("the held tile was off the cells: " + describe(before));
+        return;
+    }
+    Tile expected = before;
+    switch (pressed) {
+    case BoardKey::Left:
+    case BoardKey::Right:
+    case BoardKey::Up:
+    case BoardKey::Down: {
+        // One cell, as long as the first letter stays on the board.
+        const int dc = pressed == BoardKey::Left ? -1 : pressed == BoardKey::Right ? 1 : 0;
+        const int dr = pressed == BoardKey::Up ? -1 : pressed == BoardKey::Down ? 1 : 0;
+        const int column = *cell % Side + dc;
+        const int row = *cell / Side + dr;
+        if (column >= 0 && column < Side && row >= 0 && row < Side) {
+            expected.left += PitchTwips * dc;
+            expected.top += PitchTwips * dr;
+        }
+        break;
+    }
+    case BoardKey::Space: expected.horizontal = !expected.horizontal; break;
+    case BoardKey::Escape:
+        expected = *predicted.restored;
+        beforeHold_.reset();
+        break;
+    case BoardKey::Enter:
+        // The same drop as a release, on the cell under the tile, which
+        // becomes the cursor; a placed word moves the focus on.
+        cursor_ = *cell;
+        beforeHold_.reset();
+        expectDrop(before, {result.drop, result.cues}, predicted.drop);
+        expected = expectedAfterDrop(before, result.drop);
+        if (result.drop == DropOutcome::Placed) {
+            for (int k = 1; k <= board_.tileCount(); ++k) {
+                const int next = (t + k) % board_.tileCount();
+                if (!board_.tile(next).placed()) {
+                    focus_ = next;
+                    break;
+                }
+            }
+        }
+        break;
+    default: break; // the other keys wait until the tile is let go
+    }
+    if (board_.tile(t) != expected)
+        fail("the held tile is " + describe(board_.tile(t)) + " instead of " + describe(expected));
+    if (pressed != BoardKey::Enter && !result.cues.empty())
+        fail("a key on a held tile played a cue");
+}
+
+void CheckedPlay::keyWithNothingHeld(BoardKey pressed, const KeyResult& result, const Tile& before, char letter)
+{
+    const int last = board_.tileCount() - 1;
+    switch (pressed) {
+    case BoardKey::Space:
+    case BoardKey::Escape: return;
+    case BoardKey::Letter:
+        if (!lastTyped_ || now_ - *lastTyped_ >= KeyboardHand::FindInterval)
+            typed_.clear();
+        lastTyped_ = now_;
+        typed_ += letter;
+        for (int t = 0; t <= last; ++t) {
+            const Tile& tile = board_.tile(t);
+            if (!tile.placed() && tile.word.compare(0, typed_.size(), typed_) == 0) {
+                focus_ = t;
+                break;
+            }
+        }
+        markShown_ = true;
+        return;
+    default: break;
+    }
+    if (!markShown_) {
+        markShown_ = true; // the first key only shows where the focus is
+        return;
+    }
+    switch (pressed) {
+    case BoardKey::Enter: {
+        // A placed tile is held where it lies, any other on the cursor.
+        beforeHold_ = before;
+        Tile expected = before;
+        expected.placedCell.reset();
+        if (!before.placed()) {
+            expected.left = BoardLeft + PitchTwips * (cursor_ % Side);
+            expected.top = BoardTop + PitchTwips * (cursor_ / Side);
+        }
+        if (before.placed())
+            expectCues(result.cues, {SoundCue::PickBackUp}, "Enter on a placed tile");
+        else
+            expectCues(result.cues, {}, "Enter on a loose tile");
+        if (board_.tile(focus_) != expected)
+            fail("Enter holds " + describe(board_.tile(focus_)) + " instead of " + describe(expected));
+        return;
+    }
+    case BoardKey::Delete:
+        expectCues(result.cues, {SoundCue::DoubleClick}, "Delete");
+        if (board_.tile(focus_) != Tile{before.word, true, homeLeft(focus_), homeTop(focus_), {}})
+            fail("Delete left " + describe(board_.tile(focus_)) + " away from home");
+        return;
+    case BoardKey::Up: focus_ = std::max(0, focus_ - 1); return;
+    case BoardKey::Down: focus_ = std::min(last, focus_ + 1); return;
+    case BoardKey::Left: focus_ = focus_ - ListRows >= 0 ? focus_ - ListRows : focus_; return;
+    case BoardKey::Right: focus_ = focus_ + ListRows <= last ? focus_ + ListRows : focus_; return;
+    case BoardKey::Home: focus_ = 0; return;
+    case BoardKey::End: focus_ = last; return;
+    default: return;
+    }
+}
+
+// --- The menu and shortcuts ---
+
+void CheckedPlay::hint()
+{
+    step("hint", NoTile, [&] {
+        const Hint given = board_.takeHint();
+        const Puzzle& puzzle = referee_.puzzle().puzzle;
+        if (given.word != puzzle.firstWord || given.across != puzzle.firstWordAcross)
+            fail("the hint names " + given.word);
+        // The first word starts in the top-left cell of the solution.
+        const auto place = referee_.puzzle().places.find(given.word);
+        if (place == referee_.puzzle().places.end() || place->second.cell != 0 ||
+            place->second.horizontal != given.across)
+            fail("the hint's word " + given.word + " does not start in the top-left cell that way");
+        if (!board_.hintTaken())
+            fail("the hint left no mark");
+    });
+}
+
+void CheckedPlay::newGame()
+{
+    step("new game", AnyTile, [&] {
+        board_ = Board(referee_.puzzle().puzzle);
+        hand_.reset();
+        dragged_.reset();
+        beforeHold_.reset();
+        focus_ = cursor_ = 0;
+        markShown_ = false;
+        typed_.clear();
+        lastTyped_.reset();
+        for (int t = 0; t < board_.tileCount(); ++t) {
+            if (board_.tile(t) != Tile{board_.tile(t).word, true, homeLeft(t), homeTop(t), {}})
+                fail("tile " + std::to_string(t) + " does not start at home: " + describe(board_.tile(t)));
+        }
+        if (board_.hintTaken() || board_.wordsPlaced() != 0 || board_.phase() != Phase::Playing)
+            fail("the new game does not start afresh");
+    });
+}
+
+void CheckedPlay::takeToSolution(int t)
+{
+    if (gestureOn() || board_.phase() != Phase::Playing)
+        return;
+    const auto place = referee_.puzzle().places.find(board_.tile(t).word);
+    if (place == referee_.puzzle().places.end()) {
+        fail("the word " + board_.tile(t).word + " is nowhere in the solution");
+        return;
+    }
+    press(t, false);
+    if (board_.tile(t).horizontal != place->second.horizontal)
+        spaceBar();
+    moveTo(BoardLeft + PitchTwips * (place->second.cell % Side), BoardTop + PitchTwips * (place->second.cell / Side));
+    release();
+}
+
+void CheckedPlay::remember(int t)
+{
+    if (!gestureOn())
+        remembered_[static_cast<std::size_t>(t)] = board_.tile(t);
+}
+
+void CheckedPlay::putBack(int t, int from)
+{
+    const std::optional<Tile>& earlier = remembered_[static_cast<std::size_t>(from)];
+    if (gestureOn() || !earlier)
+        return;
+    step("put back", t, [&] {
+        const bool takes = board_.phase() == Phase::Playing && earlier->word == board_.tile(t).word;
+        const Tile expected = takes ? referee_.expectedRestore(board_, t, *earlier) : board_.tile(t);
+        if (board_.restore(t, *earlier) != takes)
+            fail(takes ? "Board::restore refused its own tile's state" : "Board::restore took a state it must refuse");
+        if (board_.tile(t) != expected)
+            fail("the tile is " + describe(board_.tile(t)) + " instead of " + describe(expected));
+    });
+}
+
+} // namespace quorvane::fuzzing

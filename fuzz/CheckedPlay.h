@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// A game played through the board and the keyboard's hand as the main
+// window drives them, with every step checked.
+//
+// Design note. The window's own rules of engagement are kept here: a pointer
+// press first makes the keyboard let go of what it holds; a press starts a
+// drag, during which moves, the space bar and the release act on the dragged
+// tile and every other key is swallowed; a double-click sends a tile home.
+// On a solved board every gesture still reaches the board's operations, which
+// must refuse it. Each gesture is one or a few steps of the board's
+// operations; each step checks what its operation returned and did against
+// what the referee predicts, and that no other tile changed. After each
+// operation of the input checkBoard() checks the whole board: it must be valid() and pass
+// the referee, every tile at rest lies in the window, and the hand agrees
+// with a small copy of its rules kept here (the focus, the mark, the cursor
+// and the letters typed).
+
+#include "KeyboardHand.h"
+#include "PlayReferee.h"
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace quorvane::fuzzing {
+
+class CheckedPlay {
+  public:
+    // A new game of the referee's puzzle. Broken rules are added to
+    // `violations`, the outcome of every drop to `drops`.
+    CheckedPlay(const PlayReferee& referee, std::vector<std::string>& violations, std::set<DropOutcome>& drops);
+
+    // Names the operation that the following steps belong to, for the
+    // messages.
+    void beginOperation(int index, const char* name);
+
+    // --- The pointer ---
+    void press(int t, bool rightButton);
+    // Moves the dragged tile's top-left corner to (left, top).
+    void moveTo(int left, int top);
+    void moveBy(int dx, int dy);
+    void release();
+    void doubleClick(int t);
+
+    // --- The keyboard: the space bar turns the dragged tile during a drag ---
+    void spaceBar();
+    // Any other key; `letter` for BoardKey::Letter, `elapsed` milliseconds
+    // after the key before.
+    void key(BoardKey key, char letter = 0, int elapsed = 0);
+
+    // --- The menu and shortcuts to places ---
+    void hint();
+    void newGame();
+    // A whole drag of tile t onto its place in the solution; nothing during
+    // a gesture.
+    void takeToSolution(int t);
+    // Keeps tile t's state, or puts tile t back in the state kept for tile
+    // `from` (Board::restore, as for a gesture called off); nothing during a
+    // gesture.
+    void remember(int t);
+    void putBack(int t, int from);
+
+    // The checks of the whole board and hand, after an operation: valid(),
+    // the referee's judgement, every tile at rest in the window, and the
+    // hand as its rules say it must be.
+    void checkBoard();
+
+    const Board& board() const { return board_; }
+    bool gestureOn() const { return dragged_.has_value() || hand_.held().has_value(); }
+    bool failed() const { return !violations_.empty(); }
+
+  private:
+    // A step that may change tile `mayChange` only (NoTile: none; AnyTile:
+    // all, for a new game); checkBoard() checks that the others did not.
+    static constexpr int NoTile = -1;
+    static constexpr int AnyTile = -2;
+    template <typename Action>
+    void step(const char* name, int mayChange, Action action);
+    void fail(const std::string& message);
+
+    void letGoOfKeyboard();
+    void pickUp(int t);
+    void turn(int t);
+    void drop(int t);
+    void sendHome(int t);
+    // What a key on a held tile must do, worked out before the key.
+    struct Prediction {
+        std::optional<Tile> restored;
+        DropOutcome drop = DropOutcome::Refused;
+    };
+    void keyWhileHeld(BoardKey key, const KeyResult& result, const Tile& before, const Prediction& predicted);
+    void keyWithNothingHeld(BoardKey key, const KeyResult& result, const Tile& before, char letter);
+    void expectCues(const Cues& cues, std::initializer_list<SoundCue> expected, const char* what);
+    void expectDrop(const Tile& before, const DropResult& result, DropOutcome expected);
+    Tile expectedAfterDrop(const Tile& before, DropOutcome outcome) const;
+    int solvedTile() const;
+
+    const PlayReferee& referee_;
+    std::vector<std::string>& violations_;
+    std::set<DropOutcome>& drops_;
+    Board board_;
+    KeyboardHand hand_;
+    std::optional<int> dragged_;
+    // The tile the keyboard holds, as it was before Enter.
+    std::optional<Tile> beforeHold_;
+    std::vector<std::optional<Tile>> remembered_;
+
+    // The hand as its rules say it must be.
+    int focus_ = 0;
+    int cursor_ = 0;
+    bool markShown_ = false;
+    std::string typed_;
+    std::optional<std::int64_t> lastTyped_;
+    std::int64_t now_ = 1'000'000;
+
+    // For the messages.
+    int operationIndex_ = 0;
+    const char* operationName_ = "";
+    const char* step_ = "";
+    // The tiles the operation's steps may change: bit t for tile t.
+    std::uint64_t mayChange_ = 0;
+    bool anyTileMayChange_ = false;
+    static_assert(MaxPuzzleWords <= 64);
+    // The tiles before the operation, less their words, which never change
+    // (the referee checks them).
+    struct TileState {
+        bool horizontal = true;
+        int left = 0;
+        int top = 0;
+        std::optional<int> placedCell;
+
+        explicit TileState(const Tile& tile)
+            : horizontal(tile.horizontal), left(tile.left), top(tile.top), placedCell(tile.placedCell)
+        {
+        }
+        friend bool operator==(const TileState&, const TileState&) = default;
+    };
+    std::vector<TileState> before_;
+    int countBefore_ = 0;
+    Phase phaseBefore_ = Phase::Playing;
+    // The last state the referee judged sound (the words never change).
+    struct JudgedState {
+        std::vector<TileState> tiles;
+        int count = -1;
+        Phase phase = Phase::Playing;
+        CharGrid across;
+        CharGrid down;
+
+        bool sameAs(const Board& board) const;
+        void take(const Board& board);
+    };
+    JudgedState judged_;
+};
+
+} // namespace quorvane::fuzzing

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The play-model fuzzer's own idea of the rules, worked out from a puzzle's
+// solution grid and the tiles alone.
+//
+// Design note. The checks must not ask the code under test what is right:
+// `Board::valid()` and `Board::fits` are what is being tested. The referee
+// therefore finds the runs of blanks in the solution grid itself, places
+// the letters of the placed tiles on a board of its own, and from these
+// judges the board (its count, its layers, where its words lie and cross,
+// its phase) and predicts what a drop must do.
+
+#include "Board.h"
+#include "SolutionPlaces.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorvane::fuzzing {
+
+// A puzzle the fuzzer plays, and where its solution puts each word.
+struct PlayPuzzle {
+    std::int32_t number = 0;
+    Puzzle puzzle;
+    std::map<std::string, testing::SolutionPlace> places;
+};
+
+// The play layers as the placed tiles make them: the border, blocked
+// cells, and on each blank the letter of the tile of that direction placed
+// over it, if any.
+struct PlacedLetters {
+    CharGrid across;
+    CharGrid down;
+};
+
+class PlayReferee {
+  public:
+    explicit PlayReferee(const PlayPuzzle& puzzle);
+
+    // Every broken rule of the board's state, one line each: the tiles'
+    // words, where placed tiles lie, overlaps and crossings, the count, both
+    // play layers and the phase.
+    void judge(const Board& board, std::vector<std::string>& out) const;
+
+    // What dropping tile t where it lies must do.
+    DropOutcome expectedDrop(const Board& board, int t) const;
+    // Whether the word fits at start cell `cell` among the letters placed.
+    bool fits(const PlacedLetters& letters, const std::string& word, bool horizontal, int cell) const;
+    // The letters of every placed tile but `except`; a tile that overlaps
+    // another one of its direction is reported in `out` when given.
+    PlacedLetters placedLetters(const Board& board, int except = -1, std::vector<std::string>* out = nullptr) const;
+    // The one start cell of that direction in reach of a corner, if any.
+    std::optional<int> startInReach(bool horizontal, int left, int top) const;
+    // The board cell whose top-left corner is exactly (left, top), if any.
+    static std::optional<int> cellAt(int left, int top);
+    // The state tile t must be in once put back as `earlier`: `earlier`
+    // itself, or loose where it lay when its cell no longer fits it.
+    Tile expectedRestore(const Board& board, int t, const Tile& earlier) const;
+
+    const PlayPuzzle& puzzle() const { return puzzle_; }
+
+  private:
+    // Where a tile's letter k lies, on a run from `cell`.
+    static int letterCell(int cell, bool horizontal, int k);
+
+    const PlayPuzzle& puzzle_;
+    // The length of the run of blanks starting at each cell, 0 where none
+    // of two or more cells starts: [0] across, [1] down.
+    std::array<std::array<int, BoardCellCount>, 2> runLength_{};
+    // The layers with no tile placed.
+    CharGrid unplaced_;
+};
+
+} // namespace quorvane::fuzzing
