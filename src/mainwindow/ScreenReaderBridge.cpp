@@ -22,7 +22,7 @@ ScreenReaderBridge::ScreenReaderBridge(QWidget* area, const TwipsScale& scale, W
 
 void ScreenReaderBridge::newPuzzle(const Board& board)
 {
-    tiles_.assign(static_cast<std::size_t>(board.tileCount()), std::nullopt);
+    tiles_.assign(static_cast<std::size_t>(board.tileCount()), TileTold{});
     for (int t = board.tileCount(); t < MaxPuzzleWords; ++t) {
         WordTile* unused = words_.tile(t);
         if (!unused->accessibleName().isEmpty())
@@ -35,10 +35,26 @@ void ScreenReaderBridge::newPuzzle(const Board& board)
 void ScreenReaderBridge::tell(const Board& board, const KeyboardHand& hand)
 {
     if (tiles_.size() != static_cast<std::size_t>(board.tileCount()))
-        tiles_.assign(static_cast<std::size_t>(board.tileCount()), std::nullopt);
-    for (int t = 0; t < board.tileCount(); ++t)
-        tellTile(board, t, hand.held() == t);
-    if (board.acrossLayer() != across_ || board.downLayer() != down_) {
+        tiles_.assign(static_cast<std::size_t>(board.tileCount()), TileTold{});
+    // The cells' names change only with the placed words.
+    bool placedChanged = false;
+    const int held = hand.held().value_or(-1);
+    for (int t = 0; t < board.tileCount(); ++t) {
+        const Tile& state = board.tile(t);
+        const TileTold now{.told = true,
+                           .left = state.left,
+                           .top = state.top,
+                           .horizontal = state.horizontal,
+                           .placedCell = state.placedCell.value_or(-1),
+                           .held = t == held};
+        TileTold& told = tiles_[static_cast<std::size_t>(t)];
+        if (told == now)
+            continue;
+        placedChanged = placedChanged || !told.told || told.placedCell != now.placedCell;
+        told = now;
+        tellTile(board, t, now.held);
+    }
+    if (placedChanged && (board.acrossLayer() != across_ || board.downLayer() != down_)) {
         across_ = board.acrossLayer();
         down_ = board.downLayer();
         for (int n = 0; n < BoardCellCount; ++n)
@@ -67,15 +83,9 @@ void ScreenReaderBridge::tell(const Board& board, const KeyboardHand& hand)
 
 void ScreenReaderBridge::tellTile(const Board& board, int t, bool held)
 {
-    const Tile& state = board.tile(t);
-    const TileTold now{state.left, state.top, state.horizontal, state.placedCell, held};
-    std::optional<TileTold>& told = tiles_[static_cast<std::size_t>(t)];
-    if (told == now)
-        return;
-    told = now;
     // Qt sends the change event of each whenever it is set.
     WordTile* tile = words_.tile(t);
-    const QString name = QString::fromStdString(state.word);
+    const QString name = QString::fromStdString(board.tile(t).word);
     if (tile->accessibleName() != name)
         tile->setAccessibleName(name);
     const QString description = QString::fromStdString(tileDescription(board, t, held));

@@ -5,7 +5,6 @@
 #include "KeyboardHand.h"
 #include "Twips.h"
 
-#include <optional>
 #include <vector>
 
 class QWidget;
@@ -41,15 +40,18 @@ class ScreenReaderBridge {
 
   private:
     // What the reader was last told of a tile: its state, and whether the
-    // keyboard held it. A tile's word stays the same until the next puzzle.
+    // keyboard held it; nothing yet for a tile of a new puzzle. A tile's word
+    // stays the same until the next puzzle.
     struct TileTold {
+        bool told = false;
         int left = 0;
         int top = 0;
         bool horizontal = true;
-        std::optional<int> placedCell;
+        int placedCell = -1;
         bool held = false;
         friend bool operator==(const TileTold&, const TileTold&) = default;
     };
+    // Tells tile t's name and description, which changed.
     void tellTile(const Board& board, int t, bool held);
 
     WordList& words_;
@@ -57,7 +59,7 @@ class ScreenReaderBridge {
     BoardCells* cells_ = nullptr;
     // What the reader was last told: each tile, the play layers, the count
     // (-1 before the first) and the focused tile (-1 for none).
-    std::vector<std::optional<TileTold>> tiles_;
+    std::vector<TileTold> tiles_;
     CharGrid across_;
     CharGrid down_;
     int wordsPlaced_ = -1;

@@ -154,8 +154,13 @@ void WordList::draw(int t, const Tile& state)
 
 void WordList::showKeyFocus(int focus)
 {
-    for (int t = 0; t < MaxPuzzleWords; ++t)
-        tiles_[static_cast<std::size_t>(t)]->setKeyFocus(t == focus);
+    if (focus == keyFocus_)
+        return;
+    if (keyFocus_ >= 0)
+        tiles_[static_cast<std::size_t>(keyFocus_)]->setKeyFocus(false);
+    if (focus >= 0)
+        tiles_[static_cast<std::size_t>(focus)]->setKeyFocus(true);
+    keyFocus_ = focus;
 }
 
 void WordList::bringToFront(int t)

@@ -83,6 +83,8 @@ class WordList final : public QObject {
         friend bool operator==(const Shown&, const Shown&) = default;
     };
     std::vector<Shown> shown_;
+    // The tile with the keyboard's focus (-1: none).
+    int keyFocus_ = -1;
 };
 
 // Whether `widget` is one of the word list's shadows, which only echo the
