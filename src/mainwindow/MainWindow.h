@@ -178,7 +178,7 @@ class MainWindow final : public QMainWindow, private GameFlow::Play {
     std::unique_ptr<ScreenReaderBridge> reader_;
     FocusMark* focusMark_ = nullptr;
     std::unique_ptr<GameFlow> flow_;
-    std::array<QAction*, 13> commands_{};
+    std::array<QAction*, static_cast<std::size_t>(Command::ActualSize) + 1> commands_{};
 
     std::unique_ptr<SoundPlayer> soundPlayer_;
     std::unique_ptr<SoundCues> cues_;
