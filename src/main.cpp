@@ -7,11 +7,11 @@
 #include "Clock.h"
 #include "CommandLine.h"
 #include "GameServices.h"
+#include "MainWindow.h"
 #include "MessageBoxes.h"
 #include "Pictures.h"
 #include "ProgramFolder.h"
 #include "SoundCues.h"
-#include "frmQRVmain.h"
 #include "frmSplash.h"
 
 #include <QApplication>
@@ -93,7 +93,7 @@ int main(int argc, char** argv)
         QLocale()};
     services.startNumber = start.puzzleNumber;
     auto model = std::make_unique<quorvane::GameModel>();
-    std::unique_ptr<quorvane::frmQRVmain> mainWindow;
+    std::unique_ptr<quorvane::MainWindow> mainWindow;
 
     quorvane::frmSplash* splash = nullptr;
     // The main window's widgets are made while the splash waits for its
@@ -102,12 +102,12 @@ int main(int argc, char** argv)
     // show(): the main window is then made when the timer asks for it.
     auto makeMainWindow = [&] {
         if (!mainWindow)
-            mainWindow = std::make_unique<quorvane::frmQRVmain>(*model, services);
+            mainWindow = std::make_unique<quorvane::MainWindow>(*model, services);
     };
     bool startFailed = false;
     auto loadMainWindow = [&] {
         makeMainWindow();
-        if (!mainWindow->Form_Load(splash)) {
+        if (!mainWindow->startUp(splash)) {
             // The dictionary is damaged: the box has been answered; end at
             // once, showing nothing more.
             startFailed = true;

@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace quorvane {
 
 // Places a top-level window centred on the screen it will appear on, rather
@@ -18,6 +20,16 @@ inline void centreOnScreen(QWidget& window)
     QRect placed(QPoint(0, 0), window.size());
     placed.moveCenter(screen->availableGeometry().center());
     window.move(placed.topLeft());
+}
+
+// Moves a window whose outer size (with its frame) is `outer` and whose
+// top-left corner is at `corner` within `available`, as little as possible;
+// a window larger than the screen keeps its top-left corner on it.
+inline QPoint withinScreen(const QRect& available, QPoint corner, QSize outer)
+{
+    corner.setX(std::max(available.left(), std::min(corner.x(), available.right() + 1 - outer.width())));
+    corner.setY(std::max(available.top(), std::min(corner.y(), available.bottom() + 1 - outer.height())));
+    return corner;
 }
 
 } // namespace quorvane

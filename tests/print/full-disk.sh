@@ -5,11 +5,11 @@
 # it from quorvane-puzzle, from the page files and from the game's Export.
 # Each must fail cleanly: status 1 or a message, and no file left behind.
 # Ends with status 77 (skipped) where no namespace or tmpfs can be made.
-#   full-disk.sh PUZZLE-TOOL PRINT-TESTS BOARD-TESTS
+#   full-disk.sh PUZZLE-TOOL PRINT-TESTS MAINWINDOW-TESTS
 set -euo pipefail
 tool=$1
 print_tests=$2
-board_tests=$3
+mainwindow_tests=$3
 
 if [ -z "${QUORVANE_FULL_DISK:-}" ]; then
     scratch=$(mktemp -d)
@@ -52,4 +52,4 @@ done
 
 "$print_tests" --gtest_filter='*FullDisk*' --gtest_brief=1
 rm -rf "${disk:?}"/* "$disk"/.[!.]* 2>/dev/null || true
-"$board_tests" --gtest_filter='*FullDisk*' --gtest_brief=1
+"$mainwindow_tests" --gtest_filter='*FullDisk*' --gtest_brief=1

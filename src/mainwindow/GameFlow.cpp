@@ -1,0 +1,317 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "GameFlow.h"
+
+#include "ClientArea.h"
+#include "StartupDictionary.h"
+#include "StatusStrip.h"
+#include "WindowPlacement.h"
+#include "WordList.h"
+#include "frmHelp.h"
+#include "frmPuzzleNumber.h"
+#include "frmSolution.h"
+#include "frmSplash.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace quorvane {
+
+namespace {
+
+const QString CreatingNotice = QStringLiteral(" ...CREATING PUZZLE...");
+
+// Puzzle numbers drawn at start-up and by "New Random Puzzle".
+constexpr double StartupNumbers = 2147483645.0;
+constexpr double RandomNumbers = 2000000000.0;
+
+// The solution window's client area at the starting size, twips, and where
+// it lies from the main window's corner: over the word list, as the two
+// windows' starting places put it (5,100 by 5,970 at 6,420, 1,050 on the
+// screen, the main window at 90, 630).
+constexpr QSize SolutionTwips{5100, 5970};
+constexpr QPoint SolutionFromMainWindow{6420 - 90, 1050 - 630};
+
+} // namespace
+
+GameFlow::GameFlow(QMainWindow& window, Play& play, GameModel& model, GameServices& services,
+                   ClientArea& area, WordList& words, StatusStrip& strip, const TwipsScale& scale)
+    : window_(window), play_(play), model_(model), services_(services), area_(area), words_(words),
+      strip_(strip), scale_(scale)
+{
+    solution_ = new frmSolution(&window_, services_.locale);
+    connect(solution_, &frmSolution::newRandomPuzzleChosen, this, &GameFlow::solutionNewRandom);
+    connect(solution_, &frmSolution::puzzleNumberChosen, this, &GameFlow::solutionPuzzleNumber);
+    connect(solution_, &frmSolution::quitChosen, this, &GameFlow::quitProgram);
+
+    clock_.setInterval(125);
+    connect(&clock_, &QTimer::timeout, this, &GameFlow::showElapsedTime);
+    // Logging out closes the window without a question.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &GameFlow::sessionCommitRequested);
+}
+
+GameFlow::~GameFlow() = default;
+
+bool GameFlow::startUp(frmSplash* splash)
+{
+    splash_ = splash;
+    LoadResult loaded;
+    if (!loadDictionaryOrReport(services_.programFile, model_.dictionary, services_.boxes, loaded))
+        return false;
+    play_.startSound(loaded.ProgramFolder);
+
+    words_.makeRemainingShadows();
+    if (services_.startNumber) {
+        puzzleNumber_ = *services_.startNumber;
+    } else {
+        services_.reseed(model_.random);
+        puzzleNumber_ = ScaleDraw(model_.random.Draw(), StartupNumbers) + 1;
+    }
+    generatePuzzle();
+    playGeneratedPuzzle();
+    if (splash_) {
+        area_.setStripPicture(splash_->splashIcon());
+        splash_->close();
+    }
+    startClock();
+    window_.show();
+    return true;
+}
+
+void GameFlow::generatePuzzle()
+{
+    model_.random.ResetFrom(puzzleNumber_);
+    model_.generator.GeneratePuzzle();
+}
+
+void GameFlow::playGeneratedPuzzle()
+{
+    solution_->FillSolutionWindow(play_.startPlay(puzzleNumber_));
+    strip_.showPuzzleNumber(puzzleNumber_, services_.locale);
+}
+
+void GameFlow::startClock()
+{
+    startTime_ = services_.clock.now();
+    clock_.start();
+}
+
+void GameFlow::newPuzzle(std::int32_t number)
+{
+    puzzleNumber_ = number;
+    newPuzzle();
+}
+
+void GameFlow::newRandomPuzzle()
+{
+    services_.reseed(model_.random);
+    puzzleNumber_ = ScaleDraw(model_.random.Draw(), RandomNumbers) + 1;
+    newPuzzle();
+}
+
+void GameFlow::newPuzzle()
+{
+    savedCaption_ = window_.windowTitle();
+    window_.setWindowTitle(savedCaption_ + CreatingNotice);
+    strip_.showCreating();
+    play_.playCue(SoundCue::PickBackUp);
+    words_.takePresses(true);
+    play_.cancelDrag();
+    area_.repaint(); // the board and strip shapes, before the generation
+    strip_.hideSuccess();
+    generatePuzzle();
+    playGeneratedPuzzle();
+    strip_.showInstructions();
+    play_.playCue(SoundCue::DoubleClick);
+    window_.setWindowTitle(savedCaption_);
+    startClock();
+}
+
+void GameFlow::showElapsedTime()
+{
+    const qint64 s = wholeSecondsBetween(startTime_, services_.clock.now());
+    const qint64 hours = s / 3600;
+    const qint64 minutes = (s / 60) % 60;
+    const qint64 seconds = s % 60;
+    // "#:" writes no digit for zero hours; "00:" and "00" always two digits.
+    const QString hourPart = hours == 0 ? QString() : QString::number(hours);
+    strip_.showTime(QStringLiteral("%1:%2:%3")
+                        .arg(hourPart)
+                        .arg(minutes, 2, 10, QLatin1Char('0'))
+                        .arg(seconds, 2, 10, QLatin1Char('0')));
+}
+
+void GameFlow::askNewRandomPuzzle()
+{
+    if (ask(QStringLiteral("Verify"), QStringLiteral("are you sure you want to create a new puzzle now?")) ==
+        Answer::Yes)
+        newRandomPuzzle();
+}
+
+void GameFlow::choosePuzzleNumber()
+{
+    const ModalScope modal(*this);
+    const auto number = frmPuzzleNumber::ask(&window_, services_.boxes, services_.locale);
+    if (!number)
+        return;
+    puzzleNumber_ = *number;
+    solution_->closeWindow();
+    newPuzzle();
+}
+
+void GameFlow::askSurrender()
+{
+    if (ask(QStringLiteral("Verify!"), QStringLiteral("are you sure you want to give up?")) == Answer::Yes)
+        surrender();
+}
+
+void GameFlow::surrender()
+{
+    clock_.stop();
+    const ModalScope modal(*this);
+    showSolution();
+}
+
+void GameFlow::success(bool withHint)
+{
+    clock_.stop();
+    strip_.showSuccess(withHint);
+    // The board stays frozen (the model refuses play, the tiles take no
+    // presses) until a new puzzle, whether the last word came by pointer or
+    // by key.
+    words_.takePresses(false);
+    const ModalScope modal(*this);
+    showSolution();
+}
+
+void GameFlow::askQuit()
+{
+    if (ask(QStringLiteral("Verify!"), QStringLiteral("are you sure you want to quit?")) == Answer::Yes)
+        quitProgram();
+}
+
+void GameFlow::solutionNewRandom()
+{
+    solution_->closeWindow();
+    newRandomPuzzle();
+}
+
+void GameFlow::solutionPuzzleNumber()
+{
+    const auto number = frmPuzzleNumber::ask(solution_, services_.boxes, services_.locale);
+    if (!number)
+        return; // back to the solution window, still blinking
+    puzzleNumber_ = *number;
+    solution_->closeWindow();
+    newPuzzle();
+}
+
+void GameFlow::closeSecondaryWindows()
+{
+    solution_->closeWindow();
+    if (help_)
+        help_->close();
+    if (splash_)
+        splash_->close();
+}
+
+void GameFlow::quitProgram()
+{
+    // Closed by the program: the close question is not asked.
+    closingByProgram_ = true;
+    closeSecondaryWindows();
+    clock_.stop();
+    window_.close();
+    QCoreApplication::quit();
+}
+
+void GameFlow::sessionCommitRequested()
+{
+    // The game has nothing to commit. The session may yet be cancelled (the
+    // player, or another program, can stop the logout), and then the game
+    // goes on: so the mark lasts only until the request has been handled,
+    // when the event loop runs again. If the session does end, the desktop
+    // tells the program to quit, and the windows the quit closes are closed
+    // by the program: they ask nothing either.
+    sessionEnding_ = true;
+    QTimer::singleShot(0, this, [this] { sessionEnding_ = false; });
+}
+
+bool GameFlow::windowClosing(bool spontaneous)
+{
+    const bool fromCloseBox = spontaneous && !closingByProgram_ && !sessionEnding_;
+    if (fromCloseBox && ask(QStringLiteral("Verify!"),
+                            QStringLiteral("are you sure you want to close Quorvane?")) != Answer::Yes)
+        return false;
+    closeSecondaryWindows();
+    clock_.stop();
+    return true;
+}
+
+void GameFlow::showHelp()
+{
+    if (!help_)
+        help_ = new frmHelp(&window_);
+    help_->showHelp();
+}
+
+frmHelp* GameFlow::helpWindow() const
+{
+    return help_;
+}
+
+void GameFlow::showCopyright()
+{
+    if (!help_)
+        help_ = new frmHelp(&window_);
+    help_->showCopyright();
+}
+
+GameFlow::ModalScope::ModalScope(GameFlow& flow) : flow_(flow)
+{
+    flow_.play_.lendPointer();
+}
+
+GameFlow::ModalScope::~ModalScope()
+{
+    flow_.play_.reclaimPointer();
+}
+
+Answer GameFlow::ask(const QString& title, const QString& text)
+{
+    const ModalScope modal(*this);
+    return services_.boxes.ask(&window_, title, text);
+}
+
+void GameFlow::inform(const QString& title, const QString& text)
+{
+    const ModalScope modal(*this);
+    services_.boxes.inform(&window_, title, text, BoxIcon::None);
+}
+
+void GameFlow::showSolution()
+{
+    // The solution window takes the main window's scale, less if the screen
+    // is too small for it, and keeps its place over the word list.
+    const QSize frame = window_.frameGeometry().size() - window_.size();
+    const QRect available = window_.screen() ? window_.screen()->availableGeometry() : QRect();
+    double factor = scale_.factor;
+    if (!available.isEmpty()) {
+        const TwipsScale starting;
+        factor = std::min({factor,
+                           (available.width() - frame.width()) /
+                               static_cast<double>(starting.length(SolutionTwips.width())),
+                           (available.height() - frame.height()) /
+                               static_cast<double>(starting.length(SolutionTwips.height()))});
+    }
+    solution_->setScale(std::max(1.0, factor));
+    QPoint corner = window_.pos() + scale_.point(SolutionFromMainWindow.x(), SolutionFromMainWindow.y());
+    if (!available.isEmpty())
+        corner = withinScreen(available, corner, solution_->size() + frame);
+    solution_->move(corner);
+    solution_->showModally();
+}
+
+} // namespace quorvane

@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "MainWindow.h"
+
+#include "ClientArea.h"
+#include "FocusMark.h"
+#include "MainWindowAccessibility.h"
+#include "Pictures.h"
+#include "ScreenReaderBridge.h"
+#include "StatusStrip.h"
+#include "WordList.h"
+#include "WordTile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+
+#include <functional>
+
+namespace quorvane {
+
+namespace {
+
+// A command chosen with the menu bar's keys (an access key such as Alt+S, or
+// Alt, a letter and Enter) runs while the bar still shows its title
+// highlighted and, after Alt, still holds the keyboard; the bar lets go
+// only when the command returns. A command that asks a question or opens
+// the solution window would keep the title lit all that time, so the bar
+// is told to let go of its title before the command runs. (A click leaves
+// nothing lit: the pointer leaves the title for the box.)
+void leaveMenuBar(QMenuBar& bar)
+{
+    bar.setActiveAction(nullptr);
+}
+
+} // namespace
+
+MainWindow::MainWindow(GameModel& model, GameServices& services) : model_(model), services_(services)
+{
+    // Before any widget exists: Qt keeps the first accessible object it
+    // makes for a widget.
+    installMainWindowAccessibility();
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowTitle(QStringLiteral("Quorvane"));
+    setWindowIcon(programIcon());
+    area_ = new ClientArea(scale_, this);
+    setCentralWidget(area_);
+    area_->setMouseTracking(true);
+    area_->installEventFilter(this);
+    qApp->installEventFilter(this);
+    createMenus();
+    createZoomMenu();
+    strip_ = std::make_unique<StatusStrip>(area_, scale_);
+    words_ = std::make_unique<WordList>(area_, pictures_, scale_);
+    connect(words_.get(), &WordList::tilePressed, this, &MainWindow::pressTile);
+    connect(words_.get(), &WordList::tileDoubleClicked, this, &MainWindow::doubleClickTile);
+    fitTexts();
+    reader_ = std::make_unique<ScreenReaderBridge>(area_, scale_, *words_, *strip_);
+    focusMark_ = new FocusMark(this);
+    // The starting size is also the least: the layout keeps the client area
+    // at least that large, and a larger one draws everything larger.
+    resize(sizeHint());
+    move(twipsToPixels(90), twipsToPixels(630));
+    GameFlow::Play& play = *this;
+    flow_ = std::make_unique<GameFlow>(*this, play, model_, services_, *area_, *words_, *strip_, scale_);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createMenus()
+{
+    // Every command leaves the menu bar first (see leaveMenuBar).
+    const auto leavingMenuBar = [this](std::function<void()> run) {
+        return [this, run] {
+            leaveMenuBar(*menuBar());
+            run();
+        };
+    };
+    const auto add = [this](Command which, QAction* action) {
+        commands_[static_cast<std::size_t>(which)] = action;
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    add(Command::NewRandomPuzzle, file->addAction(QStringLiteral("New &Random Puzzle"), this,
+                                                  leavingMenuBar([this] { flow_->askNewRandomPuzzle(); })));
+    add(Command::ChoosePuzzleNumber,
+        file->addAction(QStringLiteral("&New Puzzle (select puzzle number)"), this,
+                        leavingMenuBar([this] { flow_->choosePuzzleNumber(); })));
+    add(Command::FileSurrender, file->addAction(QStringLiteral("&Surrender"), this,
+                                                leavingMenuBar([this] { flow_->askSurrender(); })));
+    add(Command::Quit,
+        file->addAction(QStringLiteral("&Quit"), this, leavingMenuBar([this] { flow_->askQuit(); })));
+    file->addSeparator();
+    add(Command::Print, file->addAction(QStringLiteral("&Print..."), QKeySequence::Print, this,
+                                        leavingMenuBar([this] { print(); })));
+    add(Command::Export,
+        file->addAction(QStringLiteral("&Export..."), this, leavingMenuBar([this] { exportToFile(); })));
+    QMenuBar* bar = menuBar();
+    add(Command::Hint, bar->addAction(QStringLiteral("Hin&t"), this, leavingMenuBar([this] { giveHint(); })));
+    add(Command::Surrender, bar->addAction(QStringLiteral("&Surrender"), this,
+                                           leavingMenuBar([this] { flow_->askSurrender(); })));
+    add(Command::Copyright, bar->addAction(QStringLiteral("&Copyright"), this,
+                                           leavingMenuBar([this] { flow_->showCopyright(); })));
+    add(Command::Help,
+        bar->addAction(QStringLiteral("&Help"), this, leavingMenuBar([this] { flow_->showHelp(); })));
+    // The desktop's shortcuts; letters stay free for finding tiles.
+    command(Command::NewRandomPuzzle)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    command(Command::Quit)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    command(Command::Help)->setShortcut(QKeySequence(Qt::Key_F1));
+}
+
+bool MainWindow::startUp(frmSplash* splash)
+{
+    return flow_->startUp(splash);
+}
+
+void MainWindow::newPuzzle(std::int32_t number)
+{
+    flow_->newPuzzle(number);
+}
+
+void MainWindow::playGeneratedPuzzle()
+{
+    flow_->playGeneratedPuzzle();
+}
+
+const Puzzle& MainWindow::startPlay(std::int32_t number)
+{
+    words_->reset();
+    board_ = Board(Puzzle::fromGenerator(model_.generator, number));
+    area_->showCells(board_.puzzle());
+    words_->layOut(board_);
+    strip_->showWordCount(board_.tileCount());
+    hand_.reset();
+    reader_->newPuzzle(board_);
+    showPlay();
+    return board_.puzzle();
+}
+
+void MainWindow::showPlay()
+{
+    words_->show(board_);
+    strip_->showWordsPlaced(board_.wordsPlaced());
+    showKeyboardFocus();
+    reader_->tell(board_, hand_);
+}
+
+void MainWindow::showKeyboardFocus()
+{
+    const bool shown = hand_.markShown() && board_.tileCount() > 0;
+    const int focus = shown ? hand_.focus() : -1;
+    words_->showKeyFocus(focus);
+    focusMark_->mark(shown ? words_->tile(focus) : nullptr, hand_.held().has_value());
+}
+
+void MainWindow::giveHint()
+{
+    if (flow_->ask(QStringLiteral("Verify"), QStringLiteral("Need a hint?")) != Answer::Yes)
+        return;
+    const Hint hint = board_.takeHint();
+    const QString line = StatusStrip::hintLine(hint.word, hint.across);
+    strip_->showHint(line);
+    flow_->inform(QStringLiteral("Here is the hint:"), QStringLiteral("Top left ") + line);
+}
+
+void MainWindow::startSound(const std::filesystem::path& programFolder)
+{
+    soundPlayer_ = services_.makeSoundPlayer(programFolder);
+    cues_ = std::make_unique<SoundCues>(*soundPlayer_);
+}
+
+void MainWindow::playCue(SoundCue cue)
+{
+    if (cues_)
+        cues_->PlaySoundCue(cue);
+}
+
+void MainWindow::playCues(const Cues& cues)
+{
+    for (const SoundCue cue : cues)
+        playCue(cue);
+}
+
+void MainWindow::lendPointer()
+{
+    if (QWidget::mouseGrabber() == area_)
+        area_->releaseMouse();
+}
+
+void MainWindow::reclaimPointer()
+{
+    if (dragging_ && board_.phase() == Phase::Playing && isVisible())
+        area_->grabMouse();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!flow_->windowClosing(event->spontaneous())) {
+        event->ignore();
+        return;
+    }
+    if (QWidget::mouseGrabber() == area_)
+        area_->releaseMouse(); // a drag that the close cut short
+    event->accept();
+}
+
+} // namespace quorvane

@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Board.h"
+#include "GameFlow.h"
+#include "GameServices.h"
+#include "KeyboardHand.h"
+#include "LetterPictures.h"
+#include "SoundCues.h"
+#include "Twips.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class QAction;
+
+namespace quorvane {
+
+class ClientArea;
+class FocusMark;
+class ScreenReaderBridge;
+class StatusStrip;
+class WordList;
+class frmHelp;
+class frmSolution;
+class frmSplash;
+
+// The main window: the board, the word list and the status strip, and the
+// flow of a game.
+//
+// Design note. The window is a view of the play model (`Board`), composed of
+// parts that each keep their controls to themselves: the client area, which
+// paints the board and the strip (`ClientArea`); the word list with its
+// tiles and shadows (`WordList`); the status strip (`StatusStrip`); what a
+// screen reader reads (`ScreenReaderBridge`); and the flow of a game
+// (`GameFlow`). Each handler turns an event into an operation of the model,
+// plays the cues the operation returns and then draws the model through one
+// path, `showPlay`, which brings every part up to date with the board and
+// the keyboard's hand, each drawing only what has changed. The window keeps
+// only what belongs to one gesture of the pointer (the drag, its tile, the
+// offsets and the grab). Positions are twips throughout and become pixels
+// only inside the widgets, at the window's scale: the window can be
+// enlarged, and its client area is then drawn larger by a uniform factor,
+// centred (Zoom.cpp).
+class MainWindow final : public QMainWindow, private GameFlow::Play {
+    Q_OBJECT
+
+  public:
+    MainWindow(GameModel& model, GameServices& services);
+    ~MainWindow() override;
+
+    // The start-up work, run while the splash is on screen (see
+    // GameFlow::startUp). False when the dictionary could not be loaded.
+    bool startUp(frmSplash* splash);
+    // Builds and shows puzzle `number`, as a number chosen in the dialog does.
+    void newPuzzle(std::int32_t number);
+    // Starts play on the puzzle the generator holds.
+    void playGeneratedPuzzle();
+
+    // The pointer's handlers, in twips of the client area (the tile's own
+    // for a press): a press on a tile starts a drag, moves drag its tile and
+    // the release drops it; a double-click sends a tile home.
+    void pressTile(int index, Qt::MouseButton button, QPoint inTile);
+    void movePointer(QPoint at);
+    void releasePointer();
+    void doubleClickTile(int index);
+
+    // The menu commands, in the order of the menus.
+    enum class Command {
+        NewRandomPuzzle,
+        ChoosePuzzleNumber,
+        FileSurrender,
+        Quit,
+        Print,
+        Export,
+        Hint,
+        Surrender,
+        Copyright,
+        Help,
+        ZoomIn,
+        ZoomOut,
+        ActualSize
+    };
+    QAction* command(Command which) const { return commands_[static_cast<std::size_t>(which)]; }
+
+    // Zoom: the window's size in steps of its starting size, as far as the
+    // screen allows; Ctrl+0 goes back to the starting size.
+    static constexpr std::array<int, 7> ZoomSteps{100, 125, 150, 175, 200, 250, 300};
+
+    // --- What the window shows, for its tests ---
+    const TwipsScale& scale() const { return scale_; }
+    const Board& playBoard() const { return board_; }
+    const KeyboardHand& keyboard() const { return hand_; }
+    bool dragging() const { return dragging_; }
+    int dragTile() const { return dragTile_; }
+    QPoint dragOffset() const { return dragOffset_; }
+    ClientArea* clientArea() const { return area_; }
+    const WordList& wordList() const { return *words_; }
+    const StatusStrip& statusStrip() const { return *strip_; }
+    const ScreenReaderBridge& screenReader() const { return *reader_; }
+    const FocusMark* focusMark() const { return focusMark_; }
+    GameFlow& gameFlow() { return *flow_; }
+    std::int32_t puzzleNumber() const { return flow_->puzzleNumber(); }
+    frmSolution& solutionWindow() { return flow_->solutionWindow(); }
+    frmHelp* helpWindow() const { return flow_->helpWindow(); }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void createMenus();
+    void createZoomMenu();
+
+    // The one way the play model is drawn: every tile whose state changed,
+    // the count of words placed, the keyboard's focus, and what a screen
+    // reader reads.
+    void showPlay();
+    void showKeyboardFocus();
+    void playCues(const Cues& cues);
+
+    // The pointer's drag.
+    void turnInHand();
+    void endDrag();
+
+    // Play by keyboard. A key of play (arrows, Home, End, letters, Enter,
+    // Escape, Delete): true when it is one and consumed. The space bar
+    // turns the tile in hand, by pointer or keyboard, and is always
+    // consumed.
+    bool boardKeyPressed(int key, Qt::KeyboardModifiers modifiers);
+    void spaceBarPressed();
+    void applyKey(const KeyResult& result);
+    // A pointer press anywhere in the window: the keyboard lets go.
+    void pointerPressed();
+
+    // The hint: where the first word of the puzzle goes.
+    void giveHint();
+    // File, Print... and Export...: the printed page of the puzzle.
+    void print();
+    void exportToFile();
+
+    // Zoom (Zoom.cpp).
+    void zoomIn();
+    void zoomOut();
+    void zoomToStartingSize();
+    // Resizes the window so that its client area is `percent` of the
+    // starting size; false, and nothing done, when it would not fit the
+    // screen.
+    bool zoomTo(int percent);
+    // The client area's size has changed: a new scale, and every control,
+    // tile and font laid out again from its twips.
+    void rescale();
+    // Fits the fonts of the texts of fixed size to their controls.
+    void fitTexts();
+
+    // GameFlow::Play.
+    void startSound(const std::filesystem::path& programFolder) override;
+    void playCue(SoundCue cue) override;
+    void cancelDrag() override;
+    const Puzzle& startPlay(std::int32_t number) override;
+    void lendPointer() override;
+    void reclaimPointer() override;
+
+    TwipsScale scale_;
+    GameModel& model_;
+    GameServices& services_;
+    Board board_;
+    KeyboardHand hand_;
+    LetterPictures pictures_;
+
+    // The parts, made in the order a screen reader meets their controls.
+    ClientArea* area_ = nullptr;
+    std::unique_ptr<StatusStrip> strip_;
+    std::unique_ptr<WordList> words_;
+    std::unique_ptr<ScreenReaderBridge> reader_;
+    FocusMark* focusMark_ = nullptr;
+    std::unique_ptr<GameFlow> flow_;
+    std::array<QAction*, static_cast<std::size_t>(Command::ActualSize) + 1> commands_{};
+
+    std::unique_ptr<SoundPlayer> soundPlayer_;
+    std::unique_ptr<SoundCues> cues_;
+
+    // The drag of the pointer: its tile and where in the tile the pointer
+    // holds it, twips.
+    bool dragging_ = false;
+    int dragTile_ = 0;
+    QPoint dragOffset_;
+};
+
+} // namespace quorvane

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What the main window offers a screen reader.
+//
+// Design note. The accessible objects hold no state of their own: each reads
+// a widget that the main window keeps up to date from the play model. A tile
+// (`WordTile`) is a list item named by its word, described by its state and
+// focused while the keyboard's focus mark is on it. The board is a table of
+// 17 by 17 cells laid over the board's area (`BoardCells`), each cell named
+// by what lies there. The four status values (`StatusValue`) are named by
+// their frames' captions and give their text as their value, and a count or
+// the puzzle number also as a number. The word shadows, which only echo the
+// tiles, are left out. The screen reader's bridge (`ScreenReaderBridge`)
+// names the tiles and cells and sends the change events, after every
+// operation on the board.
+
+#include "PlayGrids.h"
+#include "Twips.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+namespace quorvane {
+
+// The board's cells for a screen reader: an invisible widget over the board,
+// passing the pointer through, whose accessible object is the table of
+// cells. It paints nothing. It lies over the board at the window's scale
+// (`scale`, the window's own, which outlives it).
+class BoardCells final : public QWidget {
+    Q_OBJECT
+
+  public:
+    BoardCells(QWidget* parent, const TwipsScale& scale);
+
+    const QString& cellName(int n) const { return names_[static_cast<std::size_t>(n)]; }
+    // Names cell n; a new name is announced with a name-change event.
+    void setCellName(int n, const QString& name);
+
+    // Cell n's square, less the border it shares with its right and lower
+    // neighbours, in this widget's pixels at the window's scale.
+    QRect cellRect(int n) const;
+    // The cell under a point of this widget, or -1.
+    int cellAt(QPoint at) const;
+
+  private:
+    const TwipsScale& scale_;
+    std::array<QString, BoardCellCount> names_;
+};
+
+// Registers the accessible objects of the main window's tiles, board, status
+// values and client area with Qt. Once per run; later calls do nothing.
+void installMainWindowAccessibility();
+
+// The accessible name of the board's table.
+inline const QString BoardTableName = QStringLiteral("Board");
+
+} // namespace quorvane

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Board.h"
+#include "KeyboardHand.h"
+#include "Twips.h"
+
+#include <vector>
+
+class QWidget;
+
+namespace quorvane {
+
+class BoardCells;
+class StatusStrip;
+class WordList;
+
+// What a screen reader reads of the board, kept up to date with the play
+// model: each tile's name (its word) and description (its state), the name
+// of each of the board's cells, the count of words placed and the tile with
+// the keyboard's focus. After every operation on the board the window calls
+// `tell`, which works out again only what has changed since it was last
+// told and sends the change events for it. The accessible objects
+// themselves are in MainWindowAccessibility.h.
+class ScreenReaderBridge {
+  public:
+    // Makes the table of the board's cells over the board on the client area
+    // `area`, at the window's scale; names the tiles of `words` and tells of
+    // the count of `strip`.
+    ScreenReaderBridge(QWidget* area, const TwipsScale& scale, WordList& words, StatusStrip& strip);
+
+    // A new puzzle: every tile is told afresh, and the tiles past its words
+    // lose their names.
+    void newPuzzle(const Board& board);
+    // Brings what a screen reader reads up to date with the board and the
+    // keyboard's hand, and sends the change events.
+    void tell(const Board& board, const KeyboardHand& hand);
+
+    const BoardCells* cells() const { return cells_; }
+
+  private:
+    // What the reader was last told of a tile: its state, and whether the
+    // keyboard held it; nothing yet for a tile of a new puzzle. A tile's word
+    // stays the same until the next puzzle.
+    struct TileTold {
+        bool told = false;
+        int left = 0;
+        int top = 0;
+        bool horizontal = true;
+        int placedCell = -1;
+        bool held = false;
+        friend bool operator==(const TileTold&, const TileTold&) = default;
+    };
+    // Tells tile t's name and description, which changed.
+    void tellTile(const Board& board, int t, bool held);
+
+    WordList& words_;
+    StatusStrip& strip_;
+    BoardCells* cells_ = nullptr;
+    // What the reader was last told: each tile, the play layers, the count
+    // (-1 before the first) and the focused tile (-1 for none).
+    std::vector<TileTold> tiles_;
+    CharGrid across_;
+    CharGrid down_;
+    int wordsPlaced_ = -1;
+    int focus_ = -1;
+};
+
+} // namespace quorvane

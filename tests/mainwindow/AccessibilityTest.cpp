@@ -1,0 +1,269 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader finds in the main window: tiles named by their words
+// and described by their states, the board as a table of named cells, the
+// status values, and the change events sent as play goes on.
+#include "HandMadePuzzle.h"
+
+#include "MainWindowAccessibility.h"
+#include "ScreenReaderBridge.h"
+#include "Twips.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace quorvane::testing {
+namespace {
+
+// The events Qt would hand to the platform's accessibility bridge.
+struct Sent {
+    QAccessible::Event type;
+    QObject* object;
+    QString name; // of the object when the event was sent
+    int child;
+    QVariant value;
+};
+std::vector<Sent>* sentEvents = nullptr;
+
+void record(QAccessibleEvent* event)
+{
+    if (!sentEvents)
+        return;
+    QAccessibleInterface* iface = event->accessibleInterface();
+    QVariant value;
+    if (event->type() == QAccessible::ValueChanged)
+        value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
+    sentEvents->push_back({event->type(), event->object(), iface ? iface->text(QAccessible::Name) : QString(),
+                           event->child(), value});
+}
+
+class ScreenReader : public HandMadePuzzle {
+  protected:
+    void SetUp() override
+    {
+        HandMadePuzzle::SetUp();
+        window->show();
+        // As when a screen reader is listening: Qt sends change events
+        // only then.
+        platform()->setActive(true);
+        sentEvents = &sent;
+        previous = QAccessible::installUpdateHandler(record);
+    }
+    void TearDown() override
+    {
+        QAccessible::installUpdateHandler(previous);
+        sentEvents = nullptr;
+        platform()->setActive(false);
+    }
+    static QPlatformAccessibility* platform()
+    {
+        return QGuiApplicationPrivate::platformIntegration()->accessibility();
+    }
+
+    void key(Qt::Key k) { QTest::keyClick(window->windowHandle(), k); }
+    void keys(std::initializer_list<Qt::Key> ks)
+    {
+        for (const Qt::Key k : ks)
+            key(k);
+    }
+    // The accessible object of a control; Qt's lookup takes a control it
+    // may change, though reading it changes nothing.
+    static QAccessibleInterface* of(const QObject* object)
+    {
+        return QAccessible::queryAccessibleInterface(const_cast<QObject*>(object));
+    }
+    QString description(const std::string& word) { return of(tile(word))->text(QAccessible::Description); }
+    QAccessibleTableInterface* table() { return of(window->screenReader().cells())->tableInterface(); }
+    QString cell(int row, int column) { return table()->cellAt(row, column)->text(QAccessible::Name); }
+    // The events of one type sent since the last look, by the names of
+    // their objects.
+    std::vector<QString> sentOf(QAccessible::Event type)
+    {
+        std::vector<QString> names;
+        for (const Sent& s : sent)
+            if (s.type == type)
+                names.push_back(s.name);
+        return names;
+    }
+
+    std::vector<Sent> sent;
+    QAccessible::UpdateHandler previous = nullptr;
+};
+
+TEST_F(ScreenReader, EachTileIsNamedByItsWordAndDescribedByItsState)
+{
+    QAccessibleInterface* stone = of(tile("STONE"));
+    ASSERT_NE(stone, nullptr);
+    EXPECT_EQ(stone->role(), QAccessible::ListItem);
+    EXPECT_EQ(stone->text(QAccessible::Name), QStringLiteral("STONE"));
+    EXPECT_EQ(description("STONE"), QStringLiteral("5 letters, in the list"));
+    EXPECT_EQ(description("CART"), QStringLiteral("4 letters, in the list"));
+    // The tiles of words the puzzle does not have are hidden and nameless.
+    EXPECT_TRUE(of(window->wordList().tile(6))->state().invisible);
+    EXPECT_EQ(of(window->wordList().tile(6))->text(QAccessible::Name), QString());
+
+    // STONE: found, held, moved, turned, dropped where it does not fit,
+    // then placed across from row 1, column 1.
+    keys({Qt::Key_S, Qt::Key_T});
+    EXPECT_TRUE(stone->state().focused);
+    EXPECT_EQ(sentOf(QAccessible::Focus),
+              (std::vector<QString>{QStringLiteral("SALT"), QStringLiteral("STONE")}));
+    sent.clear();
+    const struct {
+        std::vector<Qt::Key> keys;
+        const char* description;
+    } steps[] = {
+        {{Qt::Key_Return}, "5 letters, held at row 1, column 1, across"},
+        {{Qt::Key_Down, Qt::Key_Right}, "5 letters, held at row 2, column 2, across"},
+        {{Qt::Key_Space}, "5 letters, held at row 2, column 2, down"},
+        {{Qt::Key_Return}, "5 letters, loose on the board"},
+        {{Qt::Key_Return, Qt::Key_Space, Qt::Key_Up, Qt::Key_Left, Qt::Key_Return},
+         "5 letters, across from row 1, column 1"},
+    };
+    for (const auto& step : steps) {
+        for (const Qt::Key k : step.keys)
+            key(k);
+        EXPECT_EQ(description("STONE"), QString::fromLatin1(step.description));
+        // One event for each key that changed the description.
+        EXPECT_EQ(sentOf(QAccessible::DescriptionChanged),
+                  std::vector<QString>(step.keys.size(), QStringLiteral("STONE")))
+            << step.description;
+        sent.clear();
+    }
+    EXPECT_FALSE(stone->state().focused); // the focus moved on
+    EXPECT_TRUE(of(tile("CART"))->state().focused);
+
+    // By the pointer: picked up and dragged away, loose; sent home by a
+    // double-click, in the list.
+    const QPoint onStone =
+        window->clientArea()->mapTo(window.get(), QPoint(twipsToPixels(600), twipsToPixels(800)));
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, onStone);
+    EXPECT_EQ(description("STONE"), QStringLiteral("5 letters, in the list"));
+    EXPECT_FALSE(sentOf(QAccessible::DescriptionChanged).empty());
+    EXPECT_FALSE(of(tile("CART"))->state().focused); // a press hides the focus
+}
+
+TEST_F(ScreenReader, TheBoardIsATableOfSeventeenBySeventeenNamedCells)
+{
+    QAccessibleInterface* board = of(window->screenReader().cells());
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->role(), QAccessible::Table);
+    EXPECT_EQ(board->text(QAccessible::Name), QStringLiteral("Board"));
+    ASSERT_NE(table(), nullptr);
+    EXPECT_EQ(table()->rowCount(), 17);
+    EXPECT_EQ(table()->columnCount(), 17);
+    EXPECT_EQ(board->childCount(), 289);
+    EXPECT_EQ(cell(0, 0), QStringLiteral("empty"));
+    EXPECT_EQ(cell(1, 1), QStringLiteral("blocked"));
+    EXPECT_EQ(cell(16, 16), QStringLiteral("blocked"));
+    QAccessibleInterface* corner = table()->cellAt(2, 4);
+    EXPECT_EQ(corner->role(), QAccessible::Cell);
+    EXPECT_EQ(corner->tableCellInterface()->rowIndex(), 2);
+    EXPECT_EQ(corner->tableCellInterface()->columnIndex(), 4);
+    EXPECT_EQ(corner->parent(), board);
+    EXPECT_EQ(board->indexOfChild(corner), 2 * 17 + 4);
+    // The cell under a point of the screen.
+    const QRect square = corner->rect();
+    EXPECT_EQ(board->childAt(square.center().x(), square.center().y()), corner);
+
+    dropOnCell("STONE", true, Stone);
+    dropOnCell("ENDS", false, EndsCell);
+    EXPECT_EQ(cell(0, 0), QStringLiteral("S"));
+    EXPECT_EQ(cell(0, 4), QStringLiteral("E")); // where STONE and ENDS cross
+    EXPECT_EQ(cell(2, 4), QStringLiteral("D"));
+    // A name-change event for each cell that changed, and no other. (A
+    // cell is an accessible object without a QObject of its own.)
+    std::vector<QString> changed;
+    for (const Sent& s : sent)
+        if (s.type == QAccessible::NameChanged && s.object == nullptr)
+            changed.push_back(s.name);
+    for (const char* name : {"S", "T", "O", "N", "E", "N", "D", "S"})
+        EXPECT_NE(std::find(changed.begin(), changed.end(), QString::fromLatin1(name)), changed.end())
+            << name;
+    EXPECT_EQ(changed.size(), 8u);
+}
+
+TEST_F(ScreenReader, TheStatusValuesAreNamedByTheirFramesAndWordsPlacedTellsItsChanges)
+{
+    const struct {
+        const QLabel* label;
+        const char* name;
+    } values[] = {{stripLabel(Text::ElapsedTime), "Elapsed time"},
+                  {stripLabel(Text::WordCount), "Number of Words"},
+                  {stripLabel(Text::WordsPlaced), "Words placed"},
+                  {stripLabel(Text::PuzzleNumber), "Puzzle number"}};
+    window->gameFlow().showElapsedTime();
+    for (const auto& v : values) {
+        QAccessibleInterface* iface = of(v.label);
+        EXPECT_EQ(iface->text(QAccessible::Name), QString::fromLatin1(v.name));
+        EXPECT_EQ(iface->text(QAccessible::Value), v.label->text());
+        ASSERT_NE(iface->textInterface(), nullptr);
+        EXPECT_EQ(iface->textInterface()->text(0, iface->textInterface()->characterCount()), v.label->text());
+    }
+    EXPECT_EQ(of(stripLabel(Text::WordCount))->valueInterface()->currentValue(), 6);
+    EXPECT_EQ(of(stripLabel(Text::PuzzleNumber))->valueInterface()->currentValue(), window->puzzleNumber());
+    EXPECT_EQ(of(stripLabel(Text::ElapsedTime))->valueInterface(), nullptr); // a time is no count
+
+    dropOnCell("LUCID", true, Lucid);
+    ASSERT_EQ(sentOf(QAccessible::ValueChanged).size(), 1u);
+    EXPECT_EQ(sentOf(QAccessible::ValueChanged)[0], QStringLiteral("Words placed"));
+    EXPECT_EQ(of(stripLabel(Text::WordsPlaced))->valueInterface()->currentValue(), 1);
+    EXPECT_EQ(of(stripLabel(Text::WordsPlaced))->text(QAccessible::Value), QStringLiteral("1"));
+    sent.clear();
+    drop("SALT", true, 3000, 3000); // loose: the count stays
+    EXPECT_TRUE(sentOf(QAccessible::ValueChanged).empty());
+}
+
+TEST_F(ScreenReader, TheBannerAndTheInstructionsAreReadWhenShownAndTheShadowsNever)
+{
+    QAccessibleInterface* banner = of(stripLabel(Text::Success));
+    EXPECT_TRUE(banner->state().invisible);
+    EXPECT_EQ(of(stripLabel(Text::FirstLine))->text(QAccessible::Name),
+              QStringLiteral("Drag and drop words with mouse"));
+    EXPECT_EQ(of(stripLabel(Text::SecondLine))->text(QAccessible::Name),
+              QStringLiteral("Right click  to change orientation"));
+    EXPECT_EQ(of(stripLabel(Text::WithHint))->text(QAccessible::Name), QStringLiteral("(with hint)"));
+
+    // The client area's children for a screen reader: everything but the
+    // word shadows, which repeat the tiles' words.
+    QAccessibleInterface* area = of(window->clientArea());
+    std::vector<QString> names;
+    for (int i = 0; i < area->childCount(); ++i) {
+        QAccessibleInterface* child = area->child(i);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(area->indexOfChild(child), i);
+        names.push_back(child->text(QAccessible::Name));
+    }
+    for (const char* expected :
+         {"STONE", "LUCID", "Board", "S U C C E S S !", "Drag and drop words with mouse"})
+        EXPECT_EQ(std::count(names.begin(), names.end(), QString::fromLatin1(expected)), 1) << expected;
+    for (const QString& name : names)
+        EXPECT_FALSE(name.startsWith(QLatin1Char(' '))) << name.toStdString();
+
+    // The banner is read once the puzzle is solved.
+    bool solved = false;
+    whenModal([&](QWidget*) {
+        solved = true;
+        EXPECT_FALSE(banner->state().invisible);
+        EXPECT_EQ(banner->text(QAccessible::Name), QStringLiteral("S U C C E S S !"));
+        window->solutionWindow().cmdNewRandom->click();
+    });
+    dropOnCell("STONE", true, Stone);
+    dropOnCell("SALT", false, Stone);
+    dropOnCell("ENDS", false, EndsCell);
+    dropOnCell("LUCID", true, Lucid);
+    dropOnCell("CART", true, Cart);
+    dropOnCell("DOVE", false, Dove);
+    EXPECT_TRUE(solved);
+}
+
+} // namespace
+} // namespace quorvane::testing

@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "WindowFixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "frmPuzzleNumber.h"
+
+namespace quorvane::testing {
+namespace {
+
+class SolutionWindow : public WindowFixture {
+protected:
+    frmSolution& solution() { return window->solutionWindow(); }
+};
+
+TEST_F(SolutionWindow, IsFilledWhileHiddenWithTheSolution)
+{
+    buildPuzzle(1234567);
+    EXPECT_FALSE(solution().isVisible());
+    EXPECT_EQ(solution().windowTitle(), QStringLiteral("A solution to puzzle 1,234,567"));
+    const QColor buttonFace = solution().palette().color(QPalette::Button);
+    for (int n = 0; n < 289; ++n) {
+        const char cell = model->generator.GenGrid(n % 17 + 1, n / 17 + 1);
+        const QLabel* label = solution().Label1[static_cast<std::size_t>(n)];
+        ASSERT_EQ(label->text(), QString(QLatin1Char(cell))) << n;
+        ASSERT_EQ(label->palette().color(QPalette::Window), cell == ' ' ? buttonFace : QColor(192, 255, 192)) << n;
+    }
+    EXPECT_EQ(solution().cmdNewRandom->text(), QStringLiteral("New random puzzle"));
+    EXPECT_EQ(solution().cmdPuzzleNumber->text(), QStringLiteral("New Puzzle (select puzzle number)"));
+    EXPECT_EQ(solution().cmdQuit->text(), QStringLiteral("Quit Quorvane"));
+    EXPECT_FALSE(solution().windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+TEST_F(SolutionWindow, ButtonsBlinkBoldTogetherEveryTwoSeconds)
+{
+    EXPECT_EQ(solution().Timer1.interval(), 2000);
+    EXPECT_FALSE(solution().Timer1.isActive());
+    for (const bool bold : {true, false, true}) {
+        solution().Timer1_Timer();
+        for (const QPushButton* b : {solution().cmdNewRandom, solution().cmdPuzzleNumber, solution().cmdQuit})
+            EXPECT_EQ(b->font().bold(), bold);
+    }
+}
+
+TEST_F(SolutionWindow, EscStartsANewRandomPuzzleWithoutAQuestion)
+{
+    boxes.answer({Answer::Yes});
+    const std::int32_t played = window->puzzleNumber();
+    whenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    window->command(Command::Surrender)->trigger();
+    EXPECT_FALSE(solution().isVisible());
+    EXPECT_NE(window->puzzleNumber(), played);
+    EXPECT_EQ(boxes.shown.size(), 1u); // only the surrender question
+    EXPECT_EQ(solution().windowTitle().endsWith(stripText(Text::PuzzleNumber)), true);
+}
+
+// Gives `button` the focus and presses `key` on it.
+void pressKeyOnFocused(QPushButton* button, Qt::Key key)
+{
+    button->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(button->window()->focusWidget(), button);
+    QTest::keyClick(button, key);
+}
+
+TEST_F(SolutionWindow, EnterOnAFocusedButtonPressesIt)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        // "New Puzzle (select puzzle number)" opens the dialog above the
+        // window, "Never Mind" comes back; "New random puzzle" closes the
+        // window and builds a new puzzle.
+        boxes.answer({Answer::Yes});
+        bool dialogOpened = false;
+        const std::int32_t played = window->puzzleNumber();
+        whenModal([&](QWidget*) {
+            whenModal(
+                [&](QWidget* dialog) {
+                    auto* numberDialog = qobject_cast<frmPuzzleNumber*>(dialog);
+                    ASSERT_NE(numberDialog, nullptr);
+                    dialogOpened = true;
+                    numberDialog->cmdEsc->click();
+                },
+                &solution());
+            pressKeyOnFocused(solution().cmdPuzzleNumber, key);
+            EXPECT_TRUE(dialogOpened) << key;
+            EXPECT_TRUE(solution().isVisible());
+            pressKeyOnFocused(solution().cmdNewRandom, key);
+            if (solution().isVisible()) {
+                ADD_FAILURE() << "Enter on \"New random puzzle\" left the window open";
+                solution().cmdNewRandom->click();
+            }
+        });
+        window->command(Command::Surrender)->trigger();
+        EXPECT_FALSE(solution().isVisible());
+        EXPECT_NE(window->puzzleNumber(), played);
+    }
+
+    // "Quit Quorvane" ends the program.
+    boxes.answer({Answer::Yes});
+    whenModal([this](QWidget*) {
+        pressKeyOnFocused(solution().cmdQuit, Qt::Key_Return);
+        if (solution().isVisible()) {
+            ADD_FAILURE() << "Enter on \"Quit Quorvane\" left the window open";
+            solution().cmdQuit->click();
+        }
+    });
+    window->command(Command::Surrender)->trigger();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(boxes.shown.size(), 3u) << "only the surrender questions";
+}
+
+TEST_F(SolutionWindow, QuitEndsTheProgramWithoutAQuestion)
+{
+    boxes.answer({Answer::Yes});
+    whenModal([this](QWidget*) { solution().cmdQuit->click(); });
+    window->command(Command::Surrender)->trigger();
+    EXPECT_FALSE(solution().isVisible());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
+TEST_F(SolutionWindow, CannotBeClosedExceptThroughItsButtons)
+{
+    boxes.answer({Answer::Yes});
+    bool stillOpen = false;
+    whenModal([&](QWidget* modal) {
+        modal->close();
+        stillOpen = modal->isVisible();
+        solution().cmdNewRandom->click();
+    });
+    window->command(Command::Surrender)->trigger();
+    EXPECT_TRUE(stillOpen);
+}
+
+TEST_F(SolutionWindow, ANumberChosenFromItClosesBothWindowsBeforeThePuzzleIsBuilt)
+{
+    // "Never Mind" first: back to the blinking solution window, clock stopped.
+    // Then a valid number.
+    bool solutionHiddenWhenBuilding = false;
+    QObject::connect(window.get(), &QWidget::windowTitleChanged, [&](const QString& title) {
+        if (title.endsWith(QStringLiteral("...CREATING PUZZLE...")))
+            solutionHiddenWhenBuilding = !solution().isVisible() && QApplication::activeModalWidget() == nullptr;
+    });
+    boxes.answer({Answer::Yes});
+    int step = 0;
+    whenModal([&](QWidget*) {
+        whenModal(
+            [&](QWidget* dialog) {
+                auto* numberDialog = qobject_cast<frmPuzzleNumber*>(dialog);
+                ASSERT_NE(numberDialog, nullptr);
+                numberDialog->cmdEsc->click();
+                step = 1;
+                EXPECT_TRUE(solution().isVisible());
+                EXPECT_TRUE(solution().Timer1.isActive());
+                EXPECT_FALSE(window->gameFlow().clockRunning());
+                whenModal(
+                    [&](QWidget* again) {
+                        auto* second = qobject_cast<frmPuzzleNumber*>(again);
+                        ASSERT_NE(second, nullptr);
+                        QTest::keyClicks(second->Text1, QStringLiteral("1234567"));
+                        QTest::keyClick(second->Text1, Qt::Key_Return);
+                        step = 2;
+                    },
+                    &solution());
+                solution().cmdPuzzleNumber->click();
+            },
+            &solution());
+        solution().cmdPuzzleNumber->click();
+    });
+    window->command(Command::Surrender)->trigger();
+    EXPECT_EQ(step, 2);
+    EXPECT_TRUE(solutionHiddenWhenBuilding);
+    EXPECT_FALSE(solution().isVisible());
+    EXPECT_EQ(window->puzzleNumber(), 1234567);
+    EXPECT_EQ(stripText(Text::PuzzleNumber), QStringLiteral("1,234,567"));
+    EXPECT_TRUE(window->gameFlow().clockRunning());
+}
+
+TEST_F(SolutionWindow, TheMenuOpensTheNumberDialogWithoutAQuestion)
+{
+    whenModal([](QWidget* dialog) {
+        auto* numberDialog = qobject_cast<frmPuzzleNumber*>(dialog);
+        ASSERT_NE(numberDialog, nullptr);
+        QTest::keyClicks(numberDialog->Text1, QStringLiteral("77"));
+        numberDialog->cmdCreate->click();
+    });
+    window->command(Command::ChoosePuzzleNumber)->trigger();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(window->puzzleNumber(), 77);
+    EXPECT_FALSE(solution().isVisible());
+}
+
+} // namespace
+} // namespace quorvane::testing
