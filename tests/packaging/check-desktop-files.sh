@@ -4,11 +4,13 @@
 # distributions and software centres run, and agree with each other and with
 # the install: the entry starts an installed command and names an installed
 # icon, the AppStream data launches the installed entry, and its newest
-# release is this version.
-#   check-desktop-files.sh PREFIX VERSION
+# release is this version. The commands are in PREFIX/bin, or in the
+# folder given (games in the Debian package).
+#   check-desktop-files.sh PREFIX VERSION [COMMAND-FOLDER]
 set -euo pipefail
 prefix=$1
 version=$2
+command_dir=${3:-bin}
 id=io.github.quorvane.Quorvane
 desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
@@ -31,7 +33,7 @@ appstreamcli validate --no-net --strict "$metainfo" || fail "appstreamcli valida
 
 key() { sed -n "s/^$1=//p" "$desktop"; }
 command=$(key Exec | cut -d' ' -f1)
-[ -x "$prefix/bin/$command" ] || fail "Exec names $command, which is not in bin"
+[ -x "$prefix/$command_dir/$command" ] || fail "Exec names $command, which is not in $command_dir"
 [ "$(key Icon)" = "$id" ] || fail "Icon is $(key Icon), not $id"
 for category in Game LogicGame; do
     [[ ";$(key Categories)" == *";$category;"* ]] || fail "Categories lack $category: $(key Categories)"

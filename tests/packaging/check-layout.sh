@@ -30,7 +30,7 @@ expected=$(
         echo "share/icons/hicolor/${size}x${size}/apps/$id.png"
     done
     echo "share/doc/quorvane/copyright"
-    echo "share/doc/quorvane/COPYING.scowl"
+    echo "share/doc/quorvane/changelog.gz"
     echo "share/man/man6/quorvane.6.gz"
     echo "share/man/man6/quorvane-puzzle.6.gz"
 )
