@@ -10,22 +10,21 @@
 set -euo pipefail
 cmake=$1 cpack=$2 source=$3 folder=$4
 mkdir -p "$folder"
-log=$folder/build.log
 step() { # NAME COMMAND...
-    local name=$1
+    local log=$folder/$1.log
     shift
     if ! "$@" >"$log" 2>&1; then
         tail -n 60 "$log" >&2
-        echo "FAIL: the package's $name failed (whole log: $log)" >&2
+        echo "FAIL: see the whole log, $log" >&2
         exit 1
     fi
 }
 
 cd "$source"
-step configuration "$cmake" --preset package -B "$folder/build"
+step configure "$cmake" --preset package -B "$folder/build"
 step build "$cmake" --build "$folder/build"
 rm -rf "$folder/deb" "$folder/root"
-step packing "$cpack" --config "$folder/build/CPackConfig.cmake" -G DEB -B "$folder/deb"
+step pack "$cpack" --config "$folder/build/CPackConfig.cmake" -G DEB -B "$folder/deb"
 debs=("$folder"/deb/*.deb)
 dpkg-deb -x "${debs[0]}" "$folder/root"
 echo "${debs[0]}"

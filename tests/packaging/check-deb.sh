@@ -17,11 +17,7 @@ source=$3
 built_tool=$4
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-errors=0
-fail() {
-    echo "FAIL: $*" >&2
-    errors=$((errors + 1))
-}
+. "$(dirname "$0")/failures.sh"
 
 shopt -s nullglob
 packages=("$folder"/deb/quorvane_"$version"_*.deb)
@@ -101,5 +97,4 @@ grep -q "<title>Quorvane puzzle 7</title>" page.svg || fail "the packaged quorva
 [ "$("$root/usr/games/quorvane" --version)" = "quorvane $version" ] ||
     fail "/usr/games/quorvane --version does not print 'quorvane $version'"
 
-[ "$errors" -eq 0 ] || exit 1
-echo "Debian package $(basename "$deb") as expected"
+passed "Debian package $(basename "$deb") as expected"

@@ -14,11 +14,7 @@ command_dir=${3:-bin}
 id=io.github.quorvane.Quorvane
 desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
-errors=0
-fail() {
-    echo "FAIL: $*" >&2
-    errors=$((errors + 1))
-}
+. "$(dirname "$0")/failures.sh"
 
 for tool in desktop-file-validate appstreamcli; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (tools/setup.sh deps)" >&2; exit 1; }
@@ -46,5 +42,4 @@ newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' 
 [ "$newest" = "$version" ] || fail "the newest AppStream release is '$newest', the program is $version"
 grep -q '<screenshot type="default">' "$metainfo" || fail "the AppStream data has no default screenshot"
 
-[ "$errors" -eq 0 ] || exit 1
-echo "desktop entry and AppStream data valid"
+passed "desktop entry and AppStream data valid"

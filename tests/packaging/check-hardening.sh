@@ -17,11 +17,7 @@ package_build=$1/build
 root=$1/root
 source=$2
 test_build=$3
-errors=0
-fail() {
-    echo "FAIL: $*" >&2
-    errors=$((errors + 1))
-}
+. "$(dirname "$0")/failures.sh"
 
 for program in quorvane quorvane-puzzle; do
     file=$root/usr/lib/games/quorvane/$program
@@ -71,5 +67,4 @@ if [ -f "$test_build/compile_commands.json" ]; then
     done <<<"$(flags "$test_build")"
 fi
 
-[ "$errors" -eq 0 ] || exit 1
-echo "packaged programs hardened, with no build path"
+passed "packaged programs hardened, with no build path"

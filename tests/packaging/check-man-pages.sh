@@ -8,11 +8,7 @@
 set -euo pipefail
 source=$1
 shift
-errors=0
-fail() {
-    echo "FAIL: $*" >&2
-    errors=$((errors + 1))
-}
+. "$(dirname "$0")/failures.sh"
 command -v mandoc >/dev/null || { echo "FAIL: mandoc is missing (tools/setup.sh deps)" >&2; exit 1; }
 
 if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
@@ -58,5 +54,4 @@ for page in "$@"; do
     done <<<"$keys"
 done
 
-[ "$errors" -eq 0 ] || exit 1
-echo "manual pages lint-clean, dated $expected_date, with their sections and keys"
+passed "manual pages lint-clean, dated $expected_date, with their sections and keys"
