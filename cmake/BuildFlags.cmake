@@ -12,7 +12,10 @@
 # debugging information and in __FILE__, so that no path of the machine that
 # built the program is left in it, and -Wdate-time refuses __DATE__ and
 # __TIME__. Debugging a build from another folder then needs gdb's
-# "set substitute-path".
+# "set substitute-path". The tools that the build runs get the build's
+# SOURCE_DATE_EPOCH: Qt's rcc stores a time for each file of a resource, the
+# file's own unless SOURCE_DATE_EPOCH is set, and a fresh checkout's files
+# are as new as the checkout.
 option(QUORVANE_HARDENING "Build with Debian's hardening flags" OFF)
 option(QUORVANE_REPRODUCIBLE "Leave no build path or build time in the binaries" OFF)
 
@@ -34,3 +37,19 @@ if(QUORVANE_REPRODUCIBLE)
         -ffile-prefix-map=${PROJECT_BINARY_DIR}=build
         -Wdate-time)
 endif()
+
+# quorvane_date_custom_commands(FOLDER): with QUORVANE_REPRODUCIBLE, the
+# commands that the build runs for FOLDER and the folders below it (Qt's rcc
+# among them) get the build's SOURCE_DATE_EPOCH. Not for the top folder,
+# whose commands include CMake's own re-run, which must see a new commit.
+function(quorvane_date_custom_commands folder)
+    if(NOT QUORVANE_REPRODUCIBLE)
+        return()
+    endif()
+    set_property(DIRECTORY ${folder} PROPERTY RULE_LAUNCH_CUSTOM
+        "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${QUORVANE_SOURCE_DATE_EPOCH}")
+    get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    foreach(subfolder IN LISTS subfolders)
+        quorvane_date_custom_commands(${subfolder})
+    endforeach()
+endfunction()
