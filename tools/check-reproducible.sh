@@ -5,8 +5,10 @@
 # its own, at paths of different lengths, with a different time zone, locale
 # and umask, and with SOURCE_DATE_EPOCH not set, so that the package takes
 # its dates from the commit alone. ccache is not used, so that every object
-# is compiled twice. On a difference the two unpacked packages are compared
-# (with diffoscope where it is installed) and the folders are kept.
+# is compiled twice. CPack writes the members of the .deb archive with the
+# permissions the umask gives, so both are packed with umask 022, as
+# dpkg-buildpackage packs. On a difference the two unpacked packages are
+# compared (with diffoscope where it is installed) and the folders are kept.
 #
 #   tools/check-reproducible.sh [COMMIT]     (default: HEAD)
 #
@@ -27,8 +29,9 @@ build() {
     git clone --quiet --no-checkout "$repository" "$folder/quorvane"
     git -C "$folder/quorvane" checkout --quiet "$commit"
     echo "Building in $folder (TZ=$2, LC_ALL=$3, umask $4)" >&2
-    if ! (cd "$folder/quorvane" && umask "$4" && TZ=$2 LC_ALL=$3 cmake --workflow --preset package) \
-        >"$folder/build.log" 2>&1; then
+    if ! (cd "$folder/quorvane" && export TZ=$2 LC_ALL=$3 && umask "$4" &&
+        cmake --preset package && cmake --build --preset package &&
+        umask 022 && cpack --preset package) >"$folder/build.log" 2>&1; then
         keep=1
         tail -n 40 "$folder/build.log" >&2
         echo "The build in $folder failed; its log is $folder/build.log" >&2

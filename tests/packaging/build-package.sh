@@ -24,6 +24,8 @@ cd "$source"
 step configure "$cmake" --preset package -B "$folder/build"
 step build "$cmake" --build "$folder/build"
 rm -rf "$folder/deb" "$folder/root"
+# The archive's members get the umask's permissions: Debian packs with 022.
+umask 022
 step pack "$cpack" --config "$folder/build/CPackConfig.cmake" -G DEB -B "$folder/deb"
 debs=("$folder"/deb/*.deb)
 dpkg-deb -x "${debs[0]}" "$folder/root"
