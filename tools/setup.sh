@@ -18,7 +18,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool openbox imagemagick x11-utils libx11-dev xclip poppler-utils
     clang-14 libclang-rt-14-dev
-    desktop-file-utils appstream dpkg-dev file python3 man-db time
+    desktop-file-utils appstream dpkg-dev file python3 man-db time git
+    lintian mandoc
     pulseaudio pulseaudio-utils
     dbus dbus-bin at-spi2-core python3-pyatspi
 )

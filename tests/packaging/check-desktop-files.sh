@@ -4,19 +4,17 @@
 # distributions and software centres run, and agree with each other and with
 # the install: the entry starts an installed command and names an installed
 # icon, the AppStream data launches the installed entry, and its newest
-# release is this version.
-#   check-desktop-files.sh PREFIX VERSION
+# release is this version. The commands are in PREFIX/bin, or in the
+# folder given (games in the Debian package).
+#   check-desktop-files.sh PREFIX VERSION [COMMAND-FOLDER]
 set -euo pipefail
 prefix=$1
 version=$2
+command_dir=${3:-bin}
 id=io.github.quorvane.Quorvane
 desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
-errors=0
-fail() {
-    echo "FAIL: $*" >&2
-    errors=$((errors + 1))
-}
+. "$(dirname "$0")/failures.sh"
 
 for tool in desktop-file-validate appstreamcli; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (tools/setup.sh deps)" >&2; exit 1; }
@@ -31,7 +29,7 @@ appstreamcli validate --no-net --strict "$metainfo" || fail "appstreamcli valida
 
 key() { sed -n "s/^$1=//p" "$desktop"; }
 command=$(key Exec | cut -d' ' -f1)
-[ -x "$prefix/bin/$command" ] || fail "Exec names $command, which is not in bin"
+[ -x "$prefix/$command_dir/$command" ] || fail "Exec names $command, which is not in $command_dir"
 [ "$(key Icon)" = "$id" ] || fail "Icon is $(key Icon), not $id"
 for category in Game LogicGame; do
     [[ ";$(key Categories)" == *";$category;"* ]] || fail "Categories lack $category: $(key Categories)"
@@ -44,5 +42,4 @@ newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' 
 [ "$newest" = "$version" ] || fail "the newest AppStream release is '$newest', the program is $version"
 grep -q '<screenshot type="default">' "$metainfo" || fail "the AppStream data has no default screenshot"
 
-[ "$errors" -eq 0 ] || exit 1
-echo "desktop entry and AppStream data valid"
+passed "desktop entry and AppStream data valid"

@@ -7,11 +7,7 @@
 set -euo pipefail
 prefix=$1
 built=$2
-errors=0
-fail() {
-    echo "FAIL: $*" >&2
-    errors=$((errors + 1))
-}
+. "$(dirname "$0")/failures.sh"
 
 id=io.github.quorvane.Quorvane
 icon_sizes=(16 32 48 64 128 256)
@@ -31,7 +27,7 @@ expected=$(
         echo "share/icons/hicolor/${size}x${size}/apps/$id.png"
     done
     echo "share/doc/quorvane/copyright"
-    echo "share/doc/quorvane/COPYING.scowl"
+    echo "share/doc/quorvane/changelog.gz"
     echo "share/man/man6/quorvane.6.gz"
     echo "share/man/man6/quorvane-puzzle.6.gz"
 )
@@ -78,5 +74,4 @@ for command in quorvane quorvane-puzzle; do
     done
 done
 
-[ "$errors" -eq 0 ] || exit 1
-echo "installed layout as expected"
+passed "installed layout as expected"
