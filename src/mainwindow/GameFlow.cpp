@@ -16,6 +16,9 @@
 #include <QScreen>
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace quorvane {
 
@@ -41,11 +44,6 @@ GameFlow::GameFlow(QMainWindow& window, Play& play, GameModel& model, GameServic
     : window_(window), play_(play), model_(model), services_(services), area_(area), words_(words),
       strip_(strip), scale_(scale)
 {
-    solution_ = new frmSolution(&window_, services_.locale);
-    connect(solution_, &frmSolution::newRandomPuzzleChosen, this, &GameFlow::solutionNewRandom);
-    connect(solution_, &frmSolution::puzzleNumberChosen, this, &GameFlow::solutionPuzzleNumber);
-    connect(solution_, &frmSolution::quitChosen, this, &GameFlow::quitProgram);
-
     clock_.setInterval(125);
     connect(&clock_, &QTimer::timeout, this, &GameFlow::showElapsedTime);
     // Logging out closes the window without a question.
@@ -53,6 +51,28 @@ GameFlow::GameFlow(QMainWindow& window, Play& play, GameModel& model, GameServic
 }
 
 GameFlow::~GameFlow() = default;
+
+frmSolution& GameFlow::solutionWindow()
+{
+    // Made when first needed: its 289 cells and their fonts and colours are
+    // not needed before the player gives up or wins, and the start-up is
+    // lighter without them.
+    if (!solution_) {
+        solution_ = new frmSolution(&window_, services_.locale);
+        connect(solution_, &frmSolution::newRandomPuzzleChosen, this, &GameFlow::solutionNewRandom);
+        connect(solution_, &frmSolution::puzzleNumberChosen, this, &GameFlow::solutionPuzzleNumber);
+        connect(solution_, &frmSolution::quitChosen, this, &GameFlow::quitProgram);
+        if (playedPuzzle_)
+            solution_->FillSolutionWindow(*playedPuzzle_);
+    }
+    return *solution_;
+}
+
+void GameFlow::closeSolutionWindow()
+{
+    if (solution_)
+        solution_->closeWindow();
+}
 
 bool GameFlow::startUp(frmSplash* splash)
 {
@@ -76,6 +96,12 @@ bool GameFlow::startUp(frmSplash* splash)
         splash_->close();
     }
     startClock();
+#ifdef __GLIBC__
+    // The start-up's scratch (the dictionary's files, the generator's
+    // search) has been freed; hand those pages back before the first paint
+    // adds its own, so that they do not stay in the program's peak memory.
+    malloc_trim(0);
+#endif
     window_.show();
     return true;
 }
@@ -88,7 +114,9 @@ void GameFlow::generatePuzzle()
 
 void GameFlow::playGeneratedPuzzle()
 {
-    solution_->FillSolutionWindow(play_.startPlay(puzzleNumber_));
+    playedPuzzle_ = &play_.startPlay(puzzleNumber_);
+    if (solution_)
+        solution_->FillSolutionWindow(*playedPuzzle_);
     strip_.showPuzzleNumber(puzzleNumber_, services_.locale);
 }
 
@@ -157,7 +185,7 @@ void GameFlow::choosePuzzleNumber()
     if (!number)
         return;
     puzzleNumber_ = *number;
-    solution_->closeWindow();
+    closeSolutionWindow();
     newPuzzle();
 }
 
@@ -194,7 +222,7 @@ void GameFlow::askQuit()
 
 void GameFlow::solutionNewRandom()
 {
-    solution_->closeWindow();
+    closeSolutionWindow();
     newRandomPuzzle();
 }
 
@@ -204,13 +232,13 @@ void GameFlow::solutionPuzzleNumber()
     if (!number)
         return; // back to the solution window, still blinking
     puzzleNumber_ = *number;
-    solution_->closeWindow();
+    closeSolutionWindow();
     newPuzzle();
 }
 
 void GameFlow::closeSecondaryWindows()
 {
-    solution_->closeWindow();
+    closeSolutionWindow();
     if (help_)
         help_->close();
     if (splash_)
@@ -306,12 +334,13 @@ void GameFlow::showSolution()
                            (available.height() - frame.height()) /
                                static_cast<double>(starting.length(SolutionTwips.height()))});
     }
-    solution_->setScale(std::max(1.0, factor));
+    frmSolution& solution = solutionWindow();
+    solution.setScale(std::max(1.0, factor));
     QPoint corner = window_.pos() + scale_.point(SolutionFromMainWindow.x(), SolutionFromMainWindow.y());
     if (!available.isEmpty())
-        corner = withinScreen(available, corner, solution_->size() + frame);
-    solution_->move(corner);
-    solution_->showModally();
+        corner = withinScreen(available, corner, solution.size() + frame);
+    solution.move(corner);
+    solution.showModally();
 }
 
 } // namespace quorvane

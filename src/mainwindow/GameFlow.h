@@ -116,7 +116,8 @@ class GameFlow final : public QObject {
     bool clockRunning() const { return clock_.isActive(); }
     // Milliseconds between the clock's ticks.
     int clockInterval() const { return clock_.interval(); }
-    frmSolution& solutionWindow() { return *solution_; }
+    // The solution window, made at the first call.
+    frmSolution& solutionWindow();
     frmHelp* helpWindow() const;
 
   private:
@@ -144,6 +145,8 @@ class GameFlow final : public QObject {
     void solutionPuzzleNumber();
     void quitProgram();
     void closeSecondaryWindows();
+    // Closes the solution window if it was ever made.
+    void closeSolutionWindow();
     // The solution window at the main window's scale, over the word list
     // and within the screen, then shown modally.
     void showSolution();
@@ -161,7 +164,10 @@ class GameFlow final : public QObject {
     QTimer clock_;
     MonotonicTime startTime_;
     QString savedCaption_;
-    frmSolution* solution_ = nullptr;
+    frmSolution* solution_ = nullptr; // made when first needed
+    // The puzzle being played, as startPlay() returned it: it lasts until
+    // the next puzzle.
+    const Puzzle* playedPuzzle_ = nullptr;
     QPointer<frmHelp> help_;
     QPointer<frmSplash> splash_;
     bool closingByProgram_ = false;
