@@ -12,6 +12,7 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace quorvane {
 namespace {
@@ -145,6 +146,41 @@ TEST(Pictures, ProgramIconComesInEveryDesktopSize)
     const QList<QSize> sizes = programIcon().availableSizes();
     for (const int size : {16, 32, 48, 64, 128, 256})
         EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+}
+
+// The icons decode their renders only when asked, and must answer every
+// request as an icon that decoded them all at once would.
+TEST(Pictures, IconsAnswerAsIconsMadeFromAllTheirRenders)
+{
+    const struct {
+        const char* name;
+        QIcon icon;
+        std::vector<int> renders;
+    } icons[] = {
+        {"quorvane", programIcon(), {16, 32, 48, 64, 128, 256}},
+        {"splash", splashIcon(), {32, 48, 64, 96, 128, 192}},
+    };
+    for (const auto& [name, icon, renders] : icons) {
+        QIcon expected;
+        for (const int side : renders)
+            expected.addFile(u":/quorvane/icons/%1-%2.png"_s.arg(QLatin1StringView(name)).arg(side), QSize(side, side));
+        EXPECT_EQ(icon.availableSizes(), expected.availableSizes()) << name;
+        // Exact renders, sizes between them (taken from the next larger one
+        // and scaled down), below the smallest, above the largest, and not
+        // square.
+        for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(40, 40), QSize(8, 8), QSize(100, 100),
+                                 QSize(192, 192), QSize(300, 300), QSize(64, 20)}) {
+            for (const qreal ratio : {1.0, 2.0}) {
+                const QPixmap actual = icon.pixmap(size, ratio);
+                const QPixmap wanted = expected.pixmap(size, ratio);
+                EXPECT_EQ(actual.size(), wanted.size()) << name << " at " << size.width() << "x" << size.height();
+                EXPECT_EQ(actual.devicePixelRatio(), wanted.devicePixelRatio()) << name;
+                EXPECT_EQ(actual.toImage(), wanted.toImage()) << name << " at " << size.width() << "x" << size.height();
+            }
+            EXPECT_EQ(icon.actualSize(size), expected.actualSize(size)) << name;
+        }
+        EXPECT_EQ(icon.pixmap(32, QIcon::Disabled).toImage(), expected.pixmap(32, QIcon::Disabled).toImage()) << name;
+    }
 }
 
 TEST(Pictures, SplashPictureIsSharpAtTwiceTheScale)
