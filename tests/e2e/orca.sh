@@ -72,7 +72,7 @@ set_mark() { mark=$(grep -a -c "SPEECH OUTPUT" "$log" || true); }
 spoken() { grep -a "SPEECH OUTPUT" "$log" | tail -n +$((mark + 1)) || true; }
 # keys KEY...: pressed in the main window with a pause after, for Orca.
 keys() {
-    xdotool key --window "$main" --clearmodifiers --delay 150 "$@"
+    xdotool key --window "$main" --clearmodifiers --delay 250 "$@"
     sleep 0.6
 }
 # said TEXT: whether Orca says TEXT (a fixed string) since the mark, within
