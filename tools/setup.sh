@@ -21,7 +21,7 @@ packages=(
     desktop-file-utils appstream dpkg-dev file python3 man-db time git
     lintian mandoc
     pulseaudio pulseaudio-utils
-    dbus dbus-bin at-spi2-core python3-pyatspi
+    dbus dbus-bin at-spi2-core python3-pyatspi orca
 )
 
 install_missing() {

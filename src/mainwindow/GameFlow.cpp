@@ -2,6 +2,7 @@
 #include "GameFlow.h"
 
 #include "ClientArea.h"
+#include "Descriptions.h"
 #include "StartupDictionary.h"
 #include "StatusStrip.h"
 #include "WindowPlacement.h"
@@ -198,6 +199,7 @@ void GameFlow::askSurrender()
 void GameFlow::surrender()
 {
     clock_.stop();
+    play_.announce(QString::fromStdString(endNews(false, false)));
     const ModalScope modal(*this);
     showSolution();
 }
@@ -295,6 +297,13 @@ void GameFlow::showCopyright()
     if (!help_)
         help_ = new frmHelp(&window_);
     help_->showCopyright();
+}
+
+void GameFlow::showKeys()
+{
+    if (!help_)
+        help_ = new frmHelp(&window_);
+    help_->showKeys();
 }
 
 GameFlow::ModalScope::ModalScope(GameFlow& flow) : flow_(flow)

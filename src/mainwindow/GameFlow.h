@@ -59,6 +59,8 @@ class GameFlow final : public QObject {
         // a drag still on when it closes takes the pointer back.
         virtual void lendPointer() = 0;
         virtual void reclaimPointer() = 0;
+        // Has a screen reader say `text` at once.
+        virtual void announce(const QString& text) = 0;
 
       protected:
         ~Play() = default;
@@ -88,6 +90,7 @@ class GameFlow final : public QObject {
     void askQuit();
     void showHelp();
     void showCopyright();
+    void showKeys();
 
     // The last word placed: the clock stops, the banner shows ("(with
     // hint)" too when the hint was taken), the tiles take no more presses and

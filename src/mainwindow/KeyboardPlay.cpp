@@ -9,6 +9,8 @@
 // the pointer always starts from a board with nothing held.
 #include "MainWindow.h"
 
+#include "Descriptions.h"
+#include "ScreenReaderBridge.h"
 #include "WordList.h"
 
 #include <chrono>
@@ -62,7 +64,7 @@ bool MainWindow::boardKeyPressed(int key, Qt::KeyboardModifiers modifiers)
     const char letter = *pressed == BoardKey::Letter ? static_cast<char>('A' + (key - Qt::Key_A)) : 0;
     const auto now =
         std::chrono::duration_cast<std::chrono::milliseconds>(services_.clock.now().time_since_epoch());
-    applyKey(hand_.press(board_, *pressed, letter, now.count()));
+    pressKey(*pressed, letter, now.count());
     return true;
 }
 
@@ -71,7 +73,18 @@ void MainWindow::spaceBarPressed()
     if (dragging_)
         turnInHand();
     else
-        applyKey(hand_.press(board_, BoardKey::Space)); // turns a tile held by the keyboard
+        pressKey(BoardKey::Space); // turns a tile held by the keyboard
+}
+
+void MainWindow::pressKey(BoardKey key, char letter, std::int64_t now)
+{
+    if (board_.tileCount() == 0)
+        return;
+    const KeyboardHand before = hand_;
+    const Tile acted = hand_.shown(board_, hand_.held().value_or(hand_.focus()));
+    const KeyResult result = hand_.press(board_, key, letter, now);
+    reader_->announce(QString::fromStdString(keyNews(board_, before, acted, hand_, key, result.drop)));
+    applyKey(result);
 }
 
 void MainWindow::applyKey(const KeyResult& result)

@@ -42,6 +42,7 @@ MainWindow::MainWindow(GameModel& model, GameServices& services) : model_(model)
     installMainWindowAccessibility();
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Quorvane"));
+    setAccessibleDescription(QStringLiteral("Press Ctrl+? for the keys"));
     setWindowIcon(programIcon());
     area_ = new ClientArea(scale_, this);
     setCentralWidget(area_);
@@ -190,6 +191,13 @@ void MainWindow::reclaimPointer()
 {
     if (dragging_ && board_.phase() == Phase::Playing && isVisible())
         area_->grabMouse();
+}
+
+void MainWindow::announce(const QString& text)
+{
+    // Said at once, before whatever window comes next is read.
+    reader_->announce(text);
+    showPlay();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

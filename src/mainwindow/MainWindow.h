@@ -82,7 +82,8 @@ class MainWindow final : public QMainWindow, private GameFlow::Play {
         Help,
         ZoomIn,
         ZoomOut,
-        ActualSize
+        ActualSize,
+        Keys
     };
     QAction* command(Command which) const { return commands_[static_cast<std::size_t>(which)]; }
 
@@ -132,6 +133,8 @@ class MainWindow final : public QMainWindow, private GameFlow::Play {
     // consumed.
     bool boardKeyPressed(int key, Qt::KeyboardModifiers modifiers);
     void spaceBarPressed();
+    // Presses `key` on the keyboard's hand, says what it did and draws it.
+    void pressKey(BoardKey key, char letter = 0, std::int64_t now = 0);
     void applyKey(const KeyResult& result);
     // A pointer press anywhere in the window: the keyboard lets go.
     void pointerPressed();
@@ -163,6 +166,7 @@ class MainWindow final : public QMainWindow, private GameFlow::Play {
     const Puzzle& startPlay(std::int32_t number) override;
     void lendPointer() override;
     void reclaimPointer() override;
+    void announce(const QString& text) override;
 
     TwipsScale scale_;
     GameModel& model_;
@@ -178,7 +182,7 @@ class MainWindow final : public QMainWindow, private GameFlow::Play {
     std::unique_ptr<ScreenReaderBridge> reader_;
     FocusMark* focusMark_ = nullptr;
     std::unique_ptr<GameFlow> flow_;
-    std::array<QAction*, static_cast<std::size_t>(Command::ActualSize) + 1> commands_{};
+    std::array<QAction*, static_cast<std::size_t>(Command::Keys) + 1> commands_{};
 
     std::unique_ptr<SoundPlayer> soundPlayer_;
     std::unique_ptr<SoundCues> cues_;

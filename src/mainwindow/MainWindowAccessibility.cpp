@@ -166,6 +166,12 @@ class TileAccessible final : public QAccessibleWidget {
   public:
     explicit TileAccessible(WordTile* tile) : QAccessibleWidget(tile, QAccessible::ListItem) {}
 
+    QAccessibleInterface* parent() const override
+    {
+        auto* list = widget()->parentWidget()->findChild<TileList*>(QString(), Qt::FindDirectChildrenOnly);
+        return list ? QAccessible::queryAccessibleInterface(list) : QAccessibleWidget::parent();
+    }
+
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
@@ -175,12 +181,10 @@ class TileAccessible final : public QAccessibleWidget {
     }
 };
 
-// A status value: named by its frame's caption (the strip names it), its
-// text its value. The counts and the puzzle number are numbers too, for a
-// screen reader that reads values as numbers.
-class StatusValueAccessible final : public QAccessibleWidget,
-                                    public QAccessibleTextInterface,
-                                    public QAccessibleValueInterface {
+// A status value: named by its frame's caption (the strip names it) and the
+// text shown, its text that text. It offers no value to change: a screen
+// reader would offer to raise or lower it.
+class StatusValueAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
   public:
     explicit StatusValueAccessible(StatusValue* value) : QAccessibleWidget(value, QAccessible::StaticText) {}
 
@@ -188,15 +192,16 @@ class StatusValueAccessible final : public QAccessibleWidget,
     {
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
-        if (type == QAccessible::ValueInterface && number().isValid())
-            return static_cast<QAccessibleValueInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
             return shown();
-        return QAccessibleWidget::text(t);
+        const QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && !shown().isEmpty())
+            return text + QLatin1Char(' ') + shown();
+        return text;
     }
 
     // The text, read as a screen reader reads a label.
@@ -219,21 +224,52 @@ class StatusValueAccessible final : public QAccessibleWidget,
         return {};
     }
 
-    // The number shown, as the strip gave it.
-    QVariant currentValue() const override { return number(); }
-    void setCurrentValue(const QVariant&) override {}
-    QVariant maximumValue() const override { return {}; }
-    QVariant minimumValue() const override { return 0; }
-    QVariant minimumStepSize() const override { return 1; }
+  private:
+    QString shown() const { return static_cast<const StatusValue*>(widget())->text(); }
+};
+
+// The puzzle's tiles as one list.
+class TileListAccessible final : public QAccessibleWidget {
+  public:
+    explicit TileListAccessible(TileList* list) : QAccessibleWidget(list, QAccessible::List) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? QStringLiteral("Words") : QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return static_cast<int>(tiles().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= tiles().size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(tiles().at(index));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child || !child->object())
+            return -1;
+        return static_cast<int>(tiles().indexOf(qobject_cast<QWidget*>(child->object())));
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        for (QWidget* tile : tiles())
+            if (tile->isVisible() && QRect(tile->mapToGlobal(QPoint()), tile->size()).contains(x, y))
+                return QAccessible::queryAccessibleInterface(tile);
+        return nullptr;
+    }
 
   private:
-    const StatusValue* value() const { return static_cast<const StatusValue*>(widget()); }
-    QString shown() const { return value()->text(); }
-    // A time is not a count, and an empty value is no number.
-    QVariant number() const
+    const QList<QWidget*>& tiles() const { return static_cast<const TileList*>(widget())->tiles(); }
+};
+
+// The announcer: a notification named by what it says.
+class AnnouncerAccessible final : public QAccessibleWidget {
+  public:
+    explicit AnnouncerAccessible(Announcer* announcer) : QAccessibleWidget(announcer, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override
     {
-        const std::optional<qint64> number = value()->number();
-        return number ? QVariant(*number) : QVariant();
+        return t == QAccessible::Name ? static_cast<const Announcer*>(widget())->text() : QString();
     }
 };
 
@@ -263,7 +299,7 @@ class ClientAreaAccessible final : public QAccessibleWidget {
         QList<QWidget*> children;
         for (QObject* object : widget()->children()) {
             auto* child = qobject_cast<QWidget*>(object);
-            if (child && !child->isWindow() && !isWordShadow(child))
+            if (child && !child->isWindow() && !isWordShadow(child) && !qobject_cast<WordTile*>(child))
                 children.append(child);
         }
         return children;
@@ -282,6 +318,10 @@ QAccessibleInterface* boardFactory(const QString& className, QObject* object)
         return new ClientAreaAccessible(static_cast<QWidget*>(object));
     if (className == QLatin1String("quorvane::StatusValue"))
         return new StatusValueAccessible(static_cast<StatusValue*>(object));
+    if (className == QLatin1String("quorvane::TileList"))
+        return new TileListAccessible(static_cast<TileList*>(object));
+    if (className == QLatin1String("quorvane::Announcer"))
+        return new AnnouncerAccessible(static_cast<Announcer*>(object));
     return nullptr;
 }
 
@@ -321,6 +361,37 @@ void BoardCells::setCellName(int n, const QString& name)
         QAccessibleEvent event(cell, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+TileList::TileList(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("tileList"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFixedSize(0, 0);
+}
+
+void TileList::setTiles(QList<QWidget*> tiles)
+{
+    if (tiles == tiles_)
+        return;
+    tiles_ = std::move(tiles);
+    QAccessibleEvent event(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&event);
+}
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("announcer"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFixedSize(0, 0);
+    hide();
+}
+
+void Announcer::say(const QString& text)
+{
+    hide();
+    text_ = text;
+    show();
 }
 
 void installMainWindowAccessibility()

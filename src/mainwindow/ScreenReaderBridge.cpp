@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QTimer>
 
 namespace quorvane {
 
@@ -18,11 +19,42 @@ ScreenReaderBridge::ScreenReaderBridge(QWidget* area, const TwipsScale& scale, W
 {
     cells_ = new BoardCells(area, scale);
     cells_->lower();
+    list_ = new TileList(area);
+    for (Announcer*& announcer : announcers_)
+        announcer = new Announcer(area);
+}
+
+void ScreenReaderBridge::announce(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    if (pending_.isEmpty())
+        QTimer::singleShot(0, announcers_[0], [this] { sayPending(); }); // unless the play is drawn first
+    pending_.append(text);
+}
+
+QString ScreenReaderBridge::lastSaid() const
+{
+    return announcers_[lastAnnouncer_]->text();
+}
+
+void ScreenReaderBridge::sayPending()
+{
+    if (pending_.isEmpty())
+        return;
+    lastAnnouncer_ = (lastAnnouncer_ + 1) % announcers_.size();
+    announcers_[lastAnnouncer_]->say(pending_.join(QStringLiteral(". ")));
+    pending_.clear();
 }
 
 void ScreenReaderBridge::newPuzzle(const Board& board)
 {
     tiles_.assign(static_cast<std::size_t>(board.tileCount()), TileTold{});
+    endTold_ = false;
+    QList<QWidget*> listed;
+    for (int t = 0; t < board.tileCount(); ++t)
+        listed.append(words_.tile(t));
+    list_->setTiles(std::move(listed));
     for (int t = board.tileCount(); t < MaxPuzzleWords; ++t) {
         WordTile* unused = words_.tile(t);
         if (!unused->accessibleName().isEmpty())
@@ -62,9 +94,14 @@ void ScreenReaderBridge::tell(const Board& board, const KeyboardHand& hand)
     }
     if (board.wordsPlaced() != wordsPlaced_) {
         wordsPlaced_ = board.wordsPlaced();
-        QAccessibleValueChangeEvent event(strip_.wordsPlacedLabel(), wordsPlaced_);
+        QAccessibleEvent event(strip_.wordsPlacedLabel(), QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
+    if (board.phase() == Phase::Solved && !endTold_) {
+        endTold_ = true;
+        announce(QString::fromStdString(endNews(true, board.hintTaken())));
+    }
+    sayPending();
     const int focus = hand.markShown() && board.tileCount() > 0 ? hand.focus() : -1;
     if (focus != focus_) {
         if (focus_ >= 0) {

@@ -5,13 +5,19 @@
 #include "KeyboardHand.h"
 #include "Twips.h"
 
+#include <QString>
+#include <QStringList>
+
+#include <array>
 #include <vector>
 
 class QWidget;
 
 namespace quorvane {
 
+class Announcer;
 class BoardCells;
+class TileList;
 class StatusStrip;
 class WordList;
 
@@ -20,8 +26,10 @@ class WordList;
 // of each of the board's cells, the count of words placed and the tile with
 // the keyboard's focus. After every operation on the board the window calls
 // `tell`, which works out again only what has changed since it was last
-// told and sends the change events for it. The accessible objects
-// themselves are in MainWindowAccessibility.h.
+// told and sends the change events for it. What happened in play is said
+// at once through `announce`: a screen reader speaks it whole, once (with
+// Qt 6.4 it speaks no change of a name or description). The accessible
+// objects themselves are in MainWindowAccessibility.h.
 class ScreenReaderBridge {
   public:
     // Makes the table of the board's cells over the board on the client area
@@ -34,7 +42,18 @@ class ScreenReaderBridge {
     void newPuzzle(const Board& board);
     // Brings what a screen reader reads up to date with the board and the
     // keyboard's hand, and sends the change events.
+    // Says what the board's end of play was, once per puzzle: "Solved",
+    // "Solved with hint"; anything else said since the last saying goes
+    // first. Then moves the focus.
     void tell(const Board& board, const KeyboardHand& hand);
+
+    // Has a screen reader say `text` at once, the most important words
+    // first: what the player just did. Sayings before the window next
+    // draws the play are said together, in order, so none cuts another
+    // short; a screen reader hears them before the focus moves.
+    void announce(const QString& text);
+    // The words last said, for the window's tests.
+    QString lastSaid() const;
 
     const BoardCells* cells() const { return cells_; }
 
@@ -53,10 +72,21 @@ class ScreenReaderBridge {
     };
     // Tells tile t's name and description, which changed.
     void tellTile(const Board& board, int t, bool held);
+    // Says all that was announced since the last saying, if anything.
+    void sayPending();
 
     WordList& words_;
     StatusStrip& strip_;
     BoardCells* cells_ = nullptr;
+    TileList* list_ = nullptr;
+    // The notifications that say the words, in turn: a screen reader reads
+    // a notification's words when it comes to the event of its showing,
+    // which may be several sayings later, and only while it is shown; each
+    // keeps its words, shown, until its next turn.
+    std::array<Announcer*, 8> announcers_{};
+    std::size_t lastAnnouncer_ = 0;
+    QStringList pending_;
+    bool endTold_ = false;
     // What the reader was last told: each tile, the play layers, the count
     // (-1 before the first) and the focused tile (-1 for none).
     std::vector<TileTold> tiles_;

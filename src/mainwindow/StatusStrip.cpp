@@ -143,6 +143,7 @@ StatusStrip::StatusStrip(QWidget* area, const TwipsScale& scale)
 
     success_ = new QLabel(QStringLiteral("S U C C E S S !"), area);
     success_->setObjectName(QStringLiteral("success"));
+    success_->setAccessibleName(QStringLiteral("Success!"));
     QFont banner(QStringLiteral("Tahoma"));
     banner.setPointSize(18);
     banner.setBold(true);

@@ -170,8 +170,9 @@ void WordList::bringToFront(int t)
 
 void WordList::takePresses(bool take)
 {
+    takesPresses_ = take;
     for (WordTile* tile : tiles_)
-        tile->setEnabled(take);
+        tile->setAttribute(Qt::WA_TransparentForMouseEvents, !take);
 }
 
 void WordList::applyScale()

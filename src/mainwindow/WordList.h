@@ -47,8 +47,12 @@ class WordList final : public QObject {
     // Puts tile t in front of the others.
     void bringToFront(int t);
     // Whether the tiles take presses: not during a drag, nor on a solved
-    // board; a tile that does not hands a press to the client area.
+    // board; a tile that does not hands a press to the client area. The
+    // tiles stay enabled: disabling them all would flood a screen reader
+    // with a change of state for each, which it answers by dropping what
+    // it was about to say.
     void takePresses(bool take);
+    bool takesPresses() const { return takesPresses_; }
     // Places every tile again after the window's scale has changed.
     void applyScale();
     // Fits the shadows' font to the words of each length at the present
@@ -85,6 +89,7 @@ class WordList final : public QObject {
     std::vector<Shown> shown_;
     // The tile with the keyboard's focus (-1: none).
     int keyFocus_ = -1;
+    bool takesPresses_ = true;
 };
 
 // Whether `widget` is one of the word list's shadows, which only echo the

@@ -47,6 +47,10 @@ void MainWindow::createZoomMenu()
     commands_[static_cast<std::size_t>(Command::ZoomIn)] = larger;
     commands_[static_cast<std::size_t>(Command::ZoomOut)] = smaller;
     commands_[static_cast<std::size_t>(Command::ActualSize)] = actual;
+    // The keys of play, for a player who cannot see the instructions.
+    QAction* keys = view->addAction(QStringLiteral("&Keys"), this, [this] { flow_->showKeys(); });
+    keys->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Question));
+    commands_[static_cast<std::size_t>(Command::Keys)] = keys;
 }
 
 void MainWindow::rescale()

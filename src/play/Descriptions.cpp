@@ -15,6 +15,22 @@ std::string rowAndColumn(Cell cell)
     return "row " + std::to_string(cell.row()) + ", column " + std::to_string(cell.column());
 }
 
+std::string rowAndColumn(const Tile& tile)
+{
+    const auto cell = Cell::under(tile.left, tile.top);
+    return cell ? rowAndColumn(*cell) : std::string("off the board");
+}
+
+const char* direction(const Tile& tile)
+{
+    return tile.horizontal ? "across" : "down";
+}
+
+bool inTheList(const Tile& tile, int t)
+{
+    return tile.horizontal && tile.left == homeLeft(t) && tile.top == homeTop(t);
+}
+
 } // namespace
 
 std::string tileDescription(const Board& board, int t, bool held)
@@ -25,16 +41,66 @@ std::string tileDescription(const Board& board, int t, bool held)
 std::string tileDescription(const Tile& tile, int t, bool held)
 {
     const std::string letters = std::to_string(tile.length()) + " letters, ";
-    const char* direction = tile.horizontal ? "across" : "down";
     if (tile.placed())
-        return letters + direction + " from " + rowAndColumn(Cell(*tile.placedCell));
+        return letters + direction(tile) + " from " + rowAndColumn(Cell(*tile.placedCell));
     if (held) {
         if (const auto cell = Cell::under(tile.left, tile.top))
-            return letters + "held at " + rowAndColumn(*cell) + ", " + direction;
+            return letters + "held at " + rowAndColumn(*cell) + ", " + direction(tile);
     }
-    if (tile.horizontal && tile.left == homeLeft(t) && tile.top == homeTop(t))
+    if (inTheList(tile, t))
         return letters + "in the list";
     return letters + "loose on the board";
+}
+
+std::string keyNews(const Board& board, const KeyboardHand& before, const Tile& acted, const KeyboardHand& after,
+                    BoardKey key, DropOutcome drop)
+{
+    const int t = before.held().value_or(before.focus());
+    if (t < 0 || t >= board.tileCount())
+        return {};
+    const std::string& word = board.tile(t).word;
+    if (!before.held()) {
+        if (const auto held = after.held()) {
+            const Tile shown = after.shown(board, *held);
+            return board.tile(*held).word + " held at " + rowAndColumn(shown) + ", " + direction(shown);
+        }
+        if (key == BoardKey::Delete && !inTheList(acted, t) && inTheList(board.tile(t), t))
+            return "back in the list";
+        return {};
+    }
+    if (after.held()) {
+        const Tile shown = after.shown(board, t);
+        const bool moved = shown.left != acted.left || shown.top != acted.top;
+        const bool turned = shown.horizontal != acted.horizontal;
+        if (moved && turned)
+            return rowAndColumn(shown) + ", " + direction(shown);
+        if (moved)
+            return rowAndColumn(shown);
+        if (turned)
+            return direction(shown);
+        return {};
+    }
+    const Tile& now = board.tile(t);
+    switch (drop) {
+    case DropOutcome::Placed:
+    case DropOutcome::Solved:
+        return word + " placed " + direction(now) + " from " + rowAndColumn(Cell(*now.placedCell)) + ", " +
+               std::to_string(board.wordsPlaced()) + " of " + std::to_string(board.tileCount()) + " placed";
+    case DropOutcome::NoFit:
+        return "does not fit at " + rowAndColumn(acted);
+    case DropOutcome::Loose:
+        return word + " loose on the board at " + rowAndColumn(now);
+    case DropOutcome::Refused:
+        break;
+    }
+    return "put back";
+}
+
+std::string endNews(bool solved, bool withHint)
+{
+    if (!solved)
+        return "Surrendered";
+    return withHint ? "Solved with hint" : "Solved";
 }
 
 std::string cellName(bool blank, char across, char down)

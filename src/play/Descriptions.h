@@ -6,6 +6,7 @@
 
 #include "Board.h"
 #include "History.h"
+#include "KeyboardHand.h"
 
 #include <string>
 
@@ -24,6 +25,23 @@ std::string tileDescription(const Tile& shown, int t, bool held);
 // placed the word), "moving STONE" (any other drop), "turning STONE",
 // "sending STONE home".
 std::string stepName(const Board& board, const Step& step);
+
+// What a key of play did, in words, for a screen reader to say at once, the
+// most important words first: a lift ("ACHE held at row 1, column 1,
+// across"), a move of the held tile ("row 1, column 2"), a turn ("down"), a
+// drop ("ACHE placed down from row 1, column 8, 1 of 42 placed", "does not
+// fit at row 3, column 4", "ACHE loose on the board at row 3, column 4"),
+// Escape ("put back") and Delete ("back in the list"). `before` is the hand
+// before the key and `acted` the tile it acted on (the held tile, else the
+// focused one) as the window drew it then; `board` and `after` are the board
+// and the hand after the key, `drop` what a drop did. Empty when the key
+// changed nothing a player needs told: a move of the focus is read by the
+// focus itself.
+std::string keyNews(const Board& board, const KeyboardHand& before, const Tile& acted, const KeyboardHand& after,
+                    BoardKey key, DropOutcome drop);
+
+// The end of play, in words: "Solved", "Solved with hint" or "Surrendered".
+std::string endNews(bool solved, bool withHint);
 
 // Board cell n: "blocked" where the puzzle has no blank, "empty" where no
 // placed word has a letter, else the letter placed there; where the letters

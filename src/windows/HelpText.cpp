@@ -60,4 +60,32 @@ QString frmHelp::copyrightText()
     return QStringLiteral("Quorvane Version ") + programVersion() + LineBreak + LineBreak + copyrightNotice();
 }
 
+QString frmHelp::keysText()
+{
+    static const char* const lines[] = {
+        "Every puzzle can be solved with the keys alone.",
+        "",
+        "Up / Down: focus the previous / next tile in the list.",
+        "Left / Right: focus the tile in the same row of the next list column.",
+        "Home / End: focus the first / last tile.",
+        "Letters A to Z: focus the first unplaced tile whose word begins with the letters typed.",
+        "Enter or Return: pick up the focused tile; it is held on the board cursor, or where it lies. "
+        "While a tile is held, Enter drops it.",
+        "Arrows while a tile is held: move it one cell.",
+        "Space: turn the held tile.",
+        "Escape while a tile is held: put it back as it was.",
+        "Delete or Backspace: send the focused tile home.",
+        "",
+        "Ctrl+N: New Random Puzzle. Ctrl+Q: Quit. F1: Help. Ctrl+?: these keys.",
+        "Ctrl+Plus / Ctrl+Minus / Ctrl+0: zoom in, zoom out, actual size.",
+    };
+    QString text;
+    for (const char* line : lines) {
+        if (!text.isEmpty())
+            text += LineBreak;
+        text += QString::fromLatin1(line);
+    }
+    return text;
+}
+
 } // namespace quorvane

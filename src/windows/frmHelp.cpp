@@ -61,6 +61,11 @@ void frmHelp::showCopyright()
     showWith(QStringLiteral("Quorvane Copyright Information"), copyrightText());
 }
 
+void frmHelp::showKeys()
+{
+    showWith(QStringLiteral("Quorvane Keys"), keysText());
+}
+
 void frmHelp::showWith(const QString& caption, const QString& text)
 {
     // A closed window opens anew, centred; an open one comes to the front.

@@ -8,7 +8,8 @@ class QPushButton;
 
 namespace quorvane {
 
-// The help window, which also serves as the version and copyright window: a
+// The help window, which also serves as the version and copyright window and
+// lists the keys of play: a
 // modeless window with one read-only text. The main window keeps one of it;
 // the "&Help" and "&Copyright" commands bring it up with their caption and
 // text. Enter and Esc close it, even from inside the text.
@@ -24,6 +25,12 @@ public:
 
     // As showHelp, with the version and copyright caption and text.
     void showCopyright();
+
+    // As showHelp, with the keys of play.
+    void showKeys();
+
+    // The keys of play, one a line with what it does, CR LF line breaks.
+    static QString keysText();
 
     // The rules of the game, with CR LF line breaks.
     static QString helpText();

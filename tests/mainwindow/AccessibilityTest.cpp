@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the main window: tiles named by their words
-// and described by their states, the board as a table of named cells, the
-// status values, and the change events sent as play goes on.
+// and described by their states in one list, the board as a table of named
+// cells, the status values, the change events sent as play goes on, and what
+// is said at once of each key and of the end of play.
 #include "HandMadePuzzle.h"
 
 #include "MainWindowAccessibility.h"
@@ -106,9 +107,15 @@ TEST_F(ScreenReader, EachTileIsNamedByItsWordAndDescribedByItsState)
     EXPECT_EQ(stone->text(QAccessible::Name), QStringLiteral("STONE"));
     EXPECT_EQ(description("STONE"), QStringLiteral("5 letters, in the list"));
     EXPECT_EQ(description("CART"), QStringLiteral("4 letters, in the list"));
-    // The tiles of words the puzzle does not have are hidden and nameless.
-    EXPECT_TRUE(of(window->wordList().tile(6))->state().invisible);
-    EXPECT_EQ(of(window->wordList().tile(6))->text(QAccessible::Name), QString());
+    // The puzzle's tiles, and only they, are one list in list order; the
+    // tiles of words the puzzle does not have are nowhere.
+    QAccessibleInterface* list = stone->parent();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->childCount(), 6);
+    EXPECT_EQ(list->indexOfChild(stone), tileOf("STONE"));
+    EXPECT_EQ(list->child(tileOf("CART")), of(tile("CART")));
+    EXPECT_EQ(list->indexOfChild(of(window->wordList().tile(6))), -1);
 
     // STONE: found, held, moved, turned, dropped where it does not fit,
     // then placed across from row 1, column 1.
@@ -117,27 +124,39 @@ TEST_F(ScreenReader, EachTileIsNamedByItsWordAndDescribedByItsState)
     EXPECT_EQ(sentOf(QAccessible::Focus),
               (std::vector<QString>{QStringLiteral("SALT"), QStringLiteral("STONE")}));
     sent.clear();
+    // Each key's news is said through a notification, shown anew.
+    const QAccessibleInterface* announcer = nullptr;
     const struct {
         std::vector<Qt::Key> keys;
         const char* description;
+        const char* said; // by the last key
     } steps[] = {
-        {{Qt::Key_Return}, "5 letters, held at row 1, column 1, across"},
-        {{Qt::Key_Down, Qt::Key_Right}, "5 letters, held at row 2, column 2, across"},
-        {{Qt::Key_Space}, "5 letters, held at row 2, column 2, down"},
-        {{Qt::Key_Return}, "5 letters, loose on the board"},
+        {{Qt::Key_Return}, "5 letters, held at row 1, column 1, across", "STONE held at row 1, column 1, across"},
+        {{Qt::Key_Down, Qt::Key_Right}, "5 letters, held at row 2, column 2, across", "row 2, column 2"},
+        {{Qt::Key_Space}, "5 letters, held at row 2, column 2, down", "down"},
+        {{Qt::Key_Return}, "5 letters, loose on the board", "STONE loose on the board at row 2, column 2"},
         {{Qt::Key_Return, Qt::Key_Space, Qt::Key_Up, Qt::Key_Left, Qt::Key_Return},
-         "5 letters, across from row 1, column 1"},
+         "5 letters, across from row 1, column 1", "STONE placed across from row 1, column 1, 1 of 6 placed"},
     };
     for (const auto& step : steps) {
         for (const Qt::Key k : step.keys)
             key(k);
         EXPECT_EQ(description("STONE"), QString::fromLatin1(step.description));
+        EXPECT_EQ(window->screenReader().lastSaid(), QString::fromLatin1(step.said));
+        const auto shown = std::find_if(sent.rbegin(), sent.rend(), [](const Sent& s) {
+            return s.type == QAccessible::ObjectShow && s.object && s.object->objectName() == QLatin1String("announcer");
+        });
+        ASSERT_NE(shown, sent.rend()) << step.said;
+        EXPECT_EQ(shown->name, QString::fromLatin1(step.said));
+        announcer = of(shown->object);
         // One event for each key that changed the description.
         EXPECT_EQ(sentOf(QAccessible::DescriptionChanged),
                   std::vector<QString>(step.keys.size(), QStringLiteral("STONE")))
             << step.description;
         sent.clear();
     }
+    ASSERT_NE(announcer, nullptr);
+    EXPECT_EQ(announcer->role(), QAccessible::Notification);
     EXPECT_FALSE(stone->state().focused); // the focus moved on
     EXPECT_TRUE(of(tile("CART"))->state().focused);
 
@@ -191,7 +210,7 @@ TEST_F(ScreenReader, TheBoardIsATableOfSeventeenBySeventeenNamedCells)
     EXPECT_EQ(changed.size(), 8u);
 }
 
-TEST_F(ScreenReader, TheStatusValuesAreNamedByTheirFramesAndWordsPlacedTellsItsChanges)
+TEST_F(ScreenReader, TheStatusValuesAreNamedByTheirFramesAndValuesAndWordsPlacedTellsItsChanges)
 {
     const struct {
         const QLabel* label;
@@ -203,23 +222,25 @@ TEST_F(ScreenReader, TheStatusValuesAreNamedByTheirFramesAndWordsPlacedTellsItsC
     window->gameFlow().showElapsedTime();
     for (const auto& v : values) {
         QAccessibleInterface* iface = of(v.label);
-        EXPECT_EQ(iface->text(QAccessible::Name), QString::fromLatin1(v.name));
+        ASSERT_FALSE(v.label->text().isEmpty()) << v.name;
+        EXPECT_EQ(iface->text(QAccessible::Name), QString::fromLatin1(v.name) + QLatin1Char(' ') + v.label->text());
         EXPECT_EQ(iface->text(QAccessible::Value), v.label->text());
         ASSERT_NE(iface->textInterface(), nullptr);
         EXPECT_EQ(iface->textInterface()->text(0, iface->textInterface()->characterCount()), v.label->text());
+        // Nothing to raise or lower: a screen reader would offer it.
+        EXPECT_EQ(iface->valueInterface(), nullptr) << v.name;
     }
-    EXPECT_EQ(of(stripLabel(Text::WordCount))->valueInterface()->currentValue(), 6);
-    EXPECT_EQ(of(stripLabel(Text::PuzzleNumber))->valueInterface()->currentValue(), window->puzzleNumber());
-    EXPECT_EQ(of(stripLabel(Text::ElapsedTime))->valueInterface(), nullptr); // a time is no count
 
+    // The count's new name is told once; the cells' names change too.
+    const auto countTold = [this] {
+        const std::vector<QString> named = sentOf(QAccessible::NameChanged);
+        return std::count(named.begin(), named.end(), QStringLiteral("Words placed 1"));
+    };
     dropOnCell("LUCID", true, Lucid);
-    ASSERT_EQ(sentOf(QAccessible::ValueChanged).size(), 1u);
-    EXPECT_EQ(sentOf(QAccessible::ValueChanged)[0], QStringLiteral("Words placed"));
-    EXPECT_EQ(of(stripLabel(Text::WordsPlaced))->valueInterface()->currentValue(), 1);
-    EXPECT_EQ(of(stripLabel(Text::WordsPlaced))->text(QAccessible::Value), QStringLiteral("1"));
+    EXPECT_EQ(countTold(), 1);
     sent.clear();
     drop("SALT", true, 3000, 3000); // loose: the count stays
-    EXPECT_TRUE(sentOf(QAccessible::ValueChanged).empty());
+    EXPECT_EQ(countTold(), 0);
 }
 
 TEST_F(ScreenReader, TheBannerAndTheInstructionsAreReadWhenShownAndTheShadowsNever)
@@ -242,18 +263,19 @@ TEST_F(ScreenReader, TheBannerAndTheInstructionsAreReadWhenShownAndTheShadowsNev
         EXPECT_EQ(area->indexOfChild(child), i);
         names.push_back(child->text(QAccessible::Name));
     }
-    for (const char* expected :
-         {"STONE", "LUCID", "Board", "S U C C E S S !", "Drag and drop words with mouse"})
+    for (const char* expected : {"Words", "Board", "Success!", "Drag and drop words with mouse"})
         EXPECT_EQ(std::count(names.begin(), names.end(), QString::fromLatin1(expected)), 1) << expected;
     for (const QString& name : names)
         EXPECT_FALSE(name.startsWith(QLatin1Char(' '))) << name.toStdString();
 
-    // The banner is read once the puzzle is solved.
+    // The banner is read once the puzzle is solved, by a word, and the
+    // success is said before the solution window opens.
     bool solved = false;
     whenModal([&](QWidget*) {
         solved = true;
         EXPECT_FALSE(banner->state().invisible);
-        EXPECT_EQ(banner->text(QAccessible::Name), QStringLiteral("S U C C E S S !"));
+        EXPECT_EQ(banner->text(QAccessible::Name), QStringLiteral("Success!"));
+        EXPECT_EQ(window->screenReader().lastSaid(), QStringLiteral("Solved"));
         window->solutionWindow().cmdNewRandom->click();
     });
     dropOnCell("STONE", true, Stone);

@@ -46,7 +46,7 @@ TEST_F(DragDrop, PressesTurnWithTheRightButtonOnly)
         QTest::mousePress(handle(), c.button, {}, inside(t, 60, 90));
         EXPECT_TRUE(window->dragging());
         EXPECT_EQ(window->dragTile(), tileOf("LUCID"));
-        EXPECT_FALSE(t->isEnabled());
+        EXPECT_FALSE(window->wordList().takesPresses());
         EXPECT_EQ(!t->isHorizontal(), c.turns);
         EXPECT_EQ(t->twipsHeight(), c.turns ? 1515 : 315);
         EXPECT_EQ(window->dragOffset().x(), c.turns ? 90 : 60);
@@ -56,7 +56,7 @@ TEST_F(DragDrop, PressesTurnWithTheRightButtonOnly)
         EXPECT_EQ(t->twipsLeft(), left);
         EXPECT_EQ(t->twipsTop(), top);
         EXPECT_FALSE(window->dragging());
-        EXPECT_TRUE(t->isEnabled());
+        EXPECT_TRUE(window->wordList().takesPresses());
         EXPECT_TRUE(sounds->calls.empty());
     }
 }

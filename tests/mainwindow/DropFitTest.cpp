@@ -62,7 +62,7 @@ TEST_F(DropFit, TheTileShowsWhereTheDropPutsItWithItsColourCountAndCue)
         expectShowsModel(c.word);
         EXPECT_EQ(stripText(Text::WordsPlaced), c.placed ? QStringLiteral("1") : QStringLiteral("0"));
         EXPECT_FALSE(window->dragging());
-        EXPECT_TRUE(tile(c.word)->isEnabled());
+        EXPECT_TRUE(window->wordList().takesPresses());
     }
 }
 
@@ -85,7 +85,7 @@ TEST_F(DropFit, AReleaseWithoutADragChangesNothing)
 {
     window->releasePointer();
     EXPECT_FALSE(window->dragging());
-    EXPECT_TRUE(window->wordList().tile(0)->isEnabled());
+    EXPECT_TRUE(window->wordList().takesPresses());
     EXPECT_TRUE(sounds->calls.empty());
     EXPECT_EQ(stripText(Text::WordsPlaced), QStringLiteral("0"));
 }
@@ -114,7 +114,7 @@ TEST_F(DropFit, TheLastWordSolvesThePuzzleAndFreezesTheBoard)
             EXPECT_EQ(stripLabel(Text::WithHint)->isVisible(), hint);
             EXPECT_FALSE(window->gameFlow().clockRunning());
             EXPECT_TRUE(window->dragging());
-            EXPECT_FALSE(window->wordList().tile(0)->isEnabled());
+            EXPECT_FALSE(window->wordList().takesPresses());
             EXPECT_EQ(stripText(Text::WordsPlaced), QStringLiteral("6"));
             expectShowsModel("DOVE");
             window->solutionWindow().cmdNewRandom->click();
@@ -123,7 +123,7 @@ TEST_F(DropFit, TheLastWordSolvesThePuzzleAndFreezesTheBoard)
         EXPECT_TRUE(checked);
         // The new puzzle thaws the board and clears the banner and the mark.
         EXPECT_FALSE(window->dragging());
-        EXPECT_TRUE(window->wordList().tile(0)->isEnabled());
+        EXPECT_TRUE(window->wordList().takesPresses());
         EXPECT_FALSE(stripLabel(Text::Success)->isVisible());
         EXPECT_FALSE(stripLabel(Text::WithHint)->isVisible());
         EXPECT_EQ(stripText(Text::FirstLine), QStringLiteral("Drag and drop words with mouse"));

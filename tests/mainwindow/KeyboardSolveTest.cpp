@@ -105,7 +105,7 @@ class KeyboardSolve : public WindowFixture {
                     EXPECT_EQ(stripText(Text::WordsPlaced), QString::number(count));
                     // Frozen as after a win by pointer.
                     for (int w = 0; w < MaxPuzzleWords; ++w)
-                        EXPECT_FALSE(window->wordList().tile(w)->isEnabled());
+                        EXPECT_FALSE(window->wordList().takesPresses());
                     window->solutionWindow().cmdNewRandom->click();
                 });
             }

@@ -419,6 +419,50 @@ TEST_F(Spoken, TilesAreDescribedByTheirState)
     EXPECT_EQ(tileDescription(board, tileOf("STONE"), true), "5 letters, held at row 4, column 6, down");
 }
 
+// What each key is told as, in the order a player presses them: a lift, moves,
+// turns and every kind of drop, Escape and Delete; keys that change nothing
+// a player needs told say nothing.
+TEST_F(Keys, EachKeyIsToldInWords)
+{
+    const auto say = [this](BoardKey key) {
+        const KeyboardHand before = hand;
+        const Tile acted = hand.shown(board, hand.held().value_or(hand.focus()));
+        const KeyResult result = press(key);
+        return keyNews(board, before, acted, hand, key, result.drop);
+    };
+    const struct {
+        const char* focus; // the word focused first, or none
+        BoardKey key;
+        std::string said;
+    } steps[] = {
+        {"STONE", BoardKey::Enter, "STONE held at row 1, column 1, across"},
+        {nullptr, BoardKey::Right, "row 1, column 2"},
+        {nullptr, BoardKey::Space, "down"},
+        {nullptr, BoardKey::Left, "row 1, column 1"},
+        {nullptr, BoardKey::Left, ""}, // at the edge: nothing moved
+        {nullptr, BoardKey::Space, "across"},
+        {nullptr, BoardKey::Enter, "STONE placed across from row 1, column 1, 1 of 6 placed"},
+        {nullptr, BoardKey::Down, ""}, // the focus tells itself
+        {"CART", BoardKey::Enter, "CART held at row 1, column 1, across"},
+        {nullptr, BoardKey::Enter, "does not fit at row 1, column 1"},
+        {"CART", BoardKey::Enter, "CART held at row 1, column 1, across"},
+        {nullptr, BoardKey::Down, "row 2, column 1"},
+        {nullptr, BoardKey::Escape, "put back"},
+        {"CART", BoardKey::Delete, "back in the list"},
+        {"CART", BoardKey::Delete, ""}, // already there
+        {"STONE", BoardKey::Enter, "STONE held at row 1, column 1, across"},
+        {nullptr, BoardKey::Down, "row 2, column 1"},
+        {nullptr, BoardKey::Enter, "STONE loose on the board at row 2, column 1"},
+        {"STONE", BoardKey::Delete, "back in the list"},
+    };
+    for (const auto& step : steps) {
+        if (step.focus)
+            focusOn(step.focus);
+        EXPECT_EQ(say(step.key), step.said) << (step.focus ? step.focus : "") << " key "
+                                            << static_cast<int>(step.key);
+    }
+}
+
 TEST_F(Spoken, CellsAreNamedByTheLettersPlacedThere)
 {
     ASSERT_EQ(dropOnCell("STONE", true, Stone).outcome, DropOutcome::Placed);
