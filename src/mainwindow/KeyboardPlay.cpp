@@ -2,10 +2,10 @@
 // Play by keyboard.
 //
 // Design note. The keys are translated into the play model's keyboard hand
-// (`KeyboardHand`), which drives the board through the board's own
-// operations; the window plays the cues it returns and draws the model as
-// after any other operation, the focus mark round the focused tile
-// included. A pointer press lets go of a tile the keyboard holds first, so
+// (`KeyboardHand`), which drives the board by moves through the same history
+// as the pointer; the window plays the cues it returns and draws the model as
+// after any other operation, the held tile where the hand holds it and the
+// focus mark round the focused tile included. A pointer press lets go of a tile the keyboard holds first, so
 // the pointer always starts from a board with nothing held.
 #include "MainWindow.h"
 
@@ -57,21 +57,21 @@ bool MainWindow::boardKeyPressed(int key, Qt::KeyboardModifiers modifiers)
     const std::optional<BoardKey> pressed = boardKey(key);
     if (!pressed)
         return false;
-    if (dragging_)
+    if (pointer_.key(*pressed))
         return true; // only the space bar acts during a drag by the pointer
     const char letter = *pressed == BoardKey::Letter ? static_cast<char>('A' + (key - Qt::Key_A)) : 0;
     const auto now =
         std::chrono::duration_cast<std::chrono::milliseconds>(services_.clock.now().time_since_epoch());
-    applyKey(hand_.press(board_, *pressed, letter, now.count()));
+    applyKey(hand_.press(board_, history_, *pressed, letter, now.count()));
     return true;
 }
 
 void MainWindow::spaceBarPressed()
 {
-    if (dragging_)
+    if (pointer_.dragging())
         turnInHand();
     else
-        applyKey(hand_.press(board_, BoardKey::Space)); // turns a tile held by the keyboard
+        applyKey(hand_.press(board_, history_, BoardKey::Space)); // turns a tile held by the keyboard
 }
 
 void MainWindow::applyKey(const KeyResult& result)

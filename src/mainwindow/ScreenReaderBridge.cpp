@@ -32,7 +32,7 @@ void ScreenReaderBridge::newPuzzle(const Board& board)
     }
 }
 
-void ScreenReaderBridge::tell(const Board& board, const KeyboardHand& hand)
+void ScreenReaderBridge::tell(const Board& board, const KeyboardHand& hand, const TileInHand& inHand)
 {
     if (tiles_.size() != static_cast<std::size_t>(board.tileCount()))
         tiles_.assign(static_cast<std::size_t>(board.tileCount()), TileTold{});
@@ -40,7 +40,7 @@ void ScreenReaderBridge::tell(const Board& board, const KeyboardHand& hand)
     bool placedChanged = false;
     const int held = hand.held().value_or(-1);
     for (int t = 0; t < board.tileCount(); ++t) {
-        const Tile& state = board.tile(t);
+        const Tile& state = inHand.shown(board, t);
         const TileTold now{.told = true,
                            .left = state.left,
                            .top = state.top,
@@ -52,7 +52,7 @@ void ScreenReaderBridge::tell(const Board& board, const KeyboardHand& hand)
             continue;
         placedChanged = placedChanged || !told.told || told.placedCell != now.placedCell;
         told = now;
-        tellTile(board, t, now.held);
+        tellTile(board, t, state, now.held);
     }
     if (placedChanged && (board.acrossLayer() != across_ || board.downLayer() != down_)) {
         across_ = board.acrossLayer();
@@ -81,16 +81,29 @@ void ScreenReaderBridge::tell(const Board& board, const KeyboardHand& hand)
     }
 }
 
-void ScreenReaderBridge::tellTile(const Board& board, int t, bool held)
+void ScreenReaderBridge::tellTile(const Board& board, int t, const Tile& state, bool held)
 {
     // Qt sends the change event of each whenever it is set.
     WordTile* tile = words_.tile(t);
     const QString name = QString::fromStdString(board.tile(t).word);
     if (tile->accessibleName() != name)
         tile->setAccessibleName(name);
-    const QString description = QString::fromStdString(tileDescription(board, t, held));
+    const QString description = QString::fromStdString(tileDescription(state, t, held));
     if (tile->accessibleDescription() != description)
         tile->setAccessibleDescription(description);
+}
+
+} // namespace quorvane
+
+namespace quorvane {
+
+void ScreenReaderBridge::tellTaken(int t, const std::string& spoken)
+{
+    if (t < 0 || static_cast<std::size_t>(t) >= tiles_.size())
+        return;
+    words_.tile(t)->setAccessibleDescription(QString::fromStdString(spoken));
+    // The tile's own description comes back when it is next told.
+    tiles_[static_cast<std::size_t>(t)].told = false;
 }
 
 } // namespace quorvane

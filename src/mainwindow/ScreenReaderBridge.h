@@ -3,8 +3,10 @@
 
 #include "Board.h"
 #include "KeyboardHand.h"
+#include "Move.h"
 #include "Twips.h"
 
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -32,9 +34,12 @@ class ScreenReaderBridge {
     // A new puzzle: every tile is told afresh, and the tiles past its words
     // lose their names.
     void newPuzzle(const Board& board);
-    // Brings what a screen reader reads up to date with the board and the
-    // keyboard's hand, and sends the change events.
-    void tell(const Board& board, const KeyboardHand& hand);
+    // Brings what a screen reader reads up to date with the board, the
+    // keyboard's hand and the tile in a hand, and sends the change events.
+    void tell(const Board& board, const KeyboardHand& hand, const TileInHand& inHand);
+    // Tells what an undo or a redo did to tile t, in words: the tile's
+    // description says it until the tile is next told.
+    void tellTaken(int t, const std::string& spoken);
 
     const BoardCells* cells() const { return cells_; }
 
@@ -52,7 +57,7 @@ class ScreenReaderBridge {
         friend bool operator==(const TileTold&, const TileTold&) = default;
     };
     // Tells tile t's name and description, which changed.
-    void tellTile(const Board& board, int t, bool held);
+    void tellTile(const Board& board, int t, const Tile& state, bool held);
 
     WordList& words_;
     StatusStrip& strip_;

@@ -186,7 +186,8 @@ class Monkey : public WindowFixture {
     QPoint anywhere() { return {below(board()->width()), below(board()->height())}; }
     const WordTile* tile(int t) { return window->wordList().tile(t); }
     int tileCount() const { return model->generator.PuzzleWordCount; }
-    const Tile& stateOf(int t) const { return window->playBoard().tile(t); }
+    // Tile t as the player sees it: a tile in hand where the hand holds it.
+    Tile stateOf(int t) const { return window->shownTile(t); }
 
     // A board point on tile t that no other widget covers, if one is found.
     std::optional<QPoint> onTile(int t)
@@ -740,7 +741,7 @@ class Monkey : public WindowFixture {
             }
             if (!w->isVisible())
                 return "tile " + std::to_string(t) + " of the puzzle is hidden";
-            const Tile& state = board.tile(t);
+            const Tile state = stateOf(t);
             if (w->twipsLeft() != state.left || w->twipsTop() != state.top ||
                 w->twipsWidth() != state.width() || w->twipsHeight() != state.height()) {
                 out << state.word << " shows at (" << w->twipsLeft() << ", " << w->twipsTop() << ") "
@@ -830,7 +831,7 @@ class Monkey : public WindowFixture {
         if (hand.focus() < 0 || hand.focus() >= count)
             return "the focus is on tile " + std::to_string(hand.focus()) + " of " + std::to_string(count);
         if (const auto inHand = hand.held()) {
-            const Tile& state = board.tile(*inHand);
+            const Tile state = stateOf(*inHand);
             if (window->dragging())
                 return "the keyboard holds " + state.word + " during a drag by the pointer";
             if (*inHand != hand.focus())
@@ -851,8 +852,11 @@ class Monkey : public WindowFixture {
         for (int t = 0; t < count; ++t) {
             const WordTile* w = window->wordList().tile(t);
             const std::string said = w->accessibleDescription().toStdString();
-            const std::string state = tileDescription(board, t, hand.held() == t);
-            if (w->accessibleName().toStdString() != board.tile(t).word || said != state)
+            const std::string state = tileDescription(stateOf(t), t, hand.held() == t);
+            // An undo or a redo tells what it did until the tile is next told.
+            const bool taken =
+                (said.starts_with("Undone: ") || said.starts_with("Redone: ")) && said.ends_with(". " + state);
+            if (w->accessibleName().toStdString() != board.tile(t).word || (said != state && !taken))
                 return board.tile(t).word + " reads \"" + w->accessibleName().toStdString() + ", " + said +
                        "\" for \"" + state + "\"";
             if (w->keyFocus() != (hand.markShown() && t == hand.focus()))
