@@ -50,7 +50,9 @@ void ScreenReaderBridge::tell(const Board& board, const KeyboardHand& hand, cons
         TileTold& told = tiles_[static_cast<std::size_t>(t)];
         if (told == now)
             continue;
-        placedChanged = placedChanged || !told.told || told.placedCell != now.placedCell;
+        // An undo can turn a placed word on its cell between two tells.
+        placedChanged = placedChanged || !told.told || told.placedCell != now.placedCell ||
+                        (now.placedCell >= 0 && told.horizontal != now.horizontal);
         told = now;
         tellTile(board, t, state, now.held);
     }
@@ -101,9 +103,8 @@ void ScreenReaderBridge::tellTaken(int t, const std::string& spoken)
 {
     if (t < 0 || static_cast<std::size_t>(t) >= tiles_.size())
         return;
+    // The tile's own description comes back when its state next changes.
     words_.tile(t)->setAccessibleDescription(QString::fromStdString(spoken));
-    // The tile's own description comes back when it is next told.
-    tiles_[static_cast<std::size_t>(t)].told = false;
 }
 
 } // namespace quorvane

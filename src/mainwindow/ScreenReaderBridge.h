@@ -38,7 +38,7 @@ class ScreenReaderBridge {
     // keyboard's hand and the tile in a hand, and sends the change events.
     void tell(const Board& board, const KeyboardHand& hand, const TileInHand& inHand);
     // Tells what an undo or a redo did to tile t, in words: the tile's
-    // description says it until the tile is next told.
+    // description says it until the tile's state next changes.
     void tellTaken(int t, const std::string& spoken);
 
     const BoardCells* cells() const { return cells_; }

@@ -6,8 +6,6 @@
 
 #include "Twips.h"
 
-#include <QMenu>
-#include <QMenuBar>
 #include <QTest>
 
 namespace quorvane::testing {
@@ -42,15 +40,9 @@ class Undo : public HandMadePuzzle {
     bool green(const std::string& word) const { return tile(word)->letters()[0].green; }
 };
 
-TEST_F(Undo, TheEditMenuFollowsViewWithItsKeys)
+// The menus' order is ScaleTest's; here, Edit's keys.
+TEST_F(Undo, UndoAndRedoHaveTheDesktopsKeys)
 {
-    const QList<QAction*> menus = window->menuBar()->actions();
-    QStringList titles;
-    for (const QAction* menu : menus)
-        titles << menu->text();
-    const qsizetype view = titles.indexOf(QStringLiteral("&View"));
-    ASSERT_GE(view, 0);
-    ASSERT_EQ(titles.value(view + 1), QStringLiteral("&Edit"));
     EXPECT_EQ(window->command(Command::Undo)->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
     EXPECT_EQ(window->command(Command::Redo)->shortcuts(),
               (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))}));
