@@ -100,7 +100,7 @@ void CheckedPlay::checkBoard()
     // Every tile at rest lies in the window, whatever was dragged where.
     for (int t = 0; t < board_.tileCount(); ++t) {
         const Tile& tile = board_.tile(t);
-        if (t != dragged_ && t != hand_.held() &&
+        if (t != dragged_ && t != hand_.held() && t != pointer_.tile() &&
             (tile.left < 0 || tile.left > MaxTileLeft || tile.top < 0 || tile.top > MaxTileTop))
             fail("tile " + std::to_string(t) + " rests out of the window, " + describe(tile));
     }
@@ -112,9 +112,9 @@ void CheckedPlay::checkBoard()
     if (hand_.held() != (beforeHold_ ? std::optional<int>(focus_) : std::nullopt))
         fail("the keyboard holds the wrong tile");
     if (const auto held = hand_.held()) {
-        const Tile& tile = board_.tile(*held);
-        if (dragged_ || tile.placed() || !PlayReferee::cellAt(tile.left, tile.top))
-            fail("the tile held by the keyboard is " + describe(tile) + (dragged_ ? " during a drag" : ""));
+        const Tile tile = hand_.shown(board_, *held);
+        if (dragging() || tile.placed() || !PlayReferee::cellAt(tile.left, tile.top))
+            fail("the tile held by the keyboard is " + describe(tile) + (dragging() ? " during a drag" : ""));
     }
 }
 
@@ -208,7 +208,7 @@ void CheckedPlay::turn(int t)
 void CheckedPlay::press(int t, bool rightButton)
 {
     letGoOfKeyboard();
-    if (dragged_)
+    if (dragging())
         return; // the board holds the pointer: the press starts nothing
     const bool playing = board_.phase() == Phase::Playing;
     pickUp(t);
@@ -321,7 +321,7 @@ void CheckedPlay::sendHome(int t)
 void CheckedPlay::doubleClick(int t)
 {
     letGoOfKeyboard();
-    if (!dragged_)
+    if (!dragging())
         sendHome(t); // during a drag the tiles take no clicks
 }
 
@@ -329,7 +329,9 @@ void CheckedPlay::doubleClick(int t)
 
 void CheckedPlay::spaceBar()
 {
-    if (dragged_)
+    if (pointer_.dragging())
+        handSpaceBar();
+    else if (dragged_)
         turn(*dragged_);
     else
         key(BoardKey::Space);
@@ -338,11 +340,11 @@ void CheckedPlay::spaceBar()
 void CheckedPlay::key(BoardKey pressed, char letter, int elapsed)
 {
     now_ += elapsed;
-    if (dragged_)
+    if (dragging())
         return; // every key but the space bar waits for the release
     const int t = focus_;
     step("key", t, [&] {
-        const Tile before = board_.tile(t);
+        const Tile before = hand_.shown(board_, t);
         const bool held = hand_.held().has_value();
         const bool playing = board_.phase() == Phase::Playing;
         // What Escape and Enter must do, judged on the board before the key.
@@ -350,8 +352,8 @@ void CheckedPlay::key(BoardKey pressed, char letter, int elapsed)
         if (held && pressed == BoardKey::Escape)
             predicted.restored = referee_.expectedRestore(board_, t, *beforeHold_);
         if (held && pressed == BoardKey::Enter)
-            predicted.drop = referee_.expectedDrop(board_, t);
-        const KeyResult result = hand_.press(board_, pressed, letter, now_);
+            predicted.drop = referee_.expectedDrop(withHeldTile(), t);
+        const KeyResult result = hand_.press(board_, history_, pressed, letter, now_);
         if (!playing) {
             if (result.changed != NoTile || !result.cues.empty() || result.drop != DropOutcome::Refused)
                 fail("a key acted on the solved board");
@@ -416,8 +418,8 @@ void CheckedPlay::keyWhileHeld(BoardKey pressed, const KeyResult& result, const 
         break;
     default: break; // the other keys wait until the tile is let go
     }
-    if (board_.tile(t) != expected)
-        fail("the held tile is " + describe(board_.tile(t)) + " instead of " + describe(expected));
+    if (hand_.shown(board_, t) != expected)
+        fail("the held tile is " + describe(hand_.shown(board_, t)) + " instead of " + describe(expected));
     if (pressed != BoardKey::Enter && !result.cues.empty())
         fail("a key on a held tile played a cue");
 }
@@ -462,8 +464,8 @@ void CheckedPlay::keyWithNothingHeld(BoardKey pressed, const KeyResult& result, 
             expectCues(result.cues, {SoundCue::PickBackUp}, "Enter on a placed tile");
         else
             expectCues(result.cues, {}, "Enter on a loose tile");
-        if (board_.tile(focus_) != expected)
-            fail("Enter holds " + describe(board_.tile(focus_)) + " instead of " + describe(expected));
+        if (hand_.shown(board_, focus_) != expected)
+            fail("Enter holds " + describe(hand_.shown(board_, focus_)) + " instead of " + describe(expected));
         return;
     }
     case BoardKey::Delete:
@@ -479,6 +481,197 @@ void CheckedPlay::keyWithNothingHeld(BoardKey pressed, const KeyResult& result, 
     case BoardKey::End: focus_ = last; return;
     default: return;
     }
+}
+
+// --- The pointer's hand ---
+
+Board CheckedPlay::withHeldTile() const
+{
+    Board view = board_;
+    if (const auto held = hand_.held()) {
+        const Tile shown = hand_.shown(board_, *held);
+        if (view.tile(*held).horizontal != shown.horizontal)
+            view.turn(*held);
+        view.move(*held, shown.left, shown.top);
+    }
+    return view;
+}
+
+void CheckedPlay::handPress(int t, int offsetX, int offsetY, bool rightButton)
+{
+    letGoOfKeyboard();
+    if (dragged_)
+        return; // the board's own drag holds the pointer: the hand never hears of the press
+    step("the pointer's hand takes the tile", t, [&] {
+        const bool starts = !pointer_.dragging() && board_.phase() == Phase::Playing;
+        const Tile before = board_.tile(t);
+        const std::optional<Move> lift = pointer_.press(board_, t, offsetX, offsetY, rightButton);
+        if (lift.has_value() != starts) {
+            fail(starts ? "the press started no drag" : "a press started a drag during a drag or when solved");
+            return;
+        }
+        if (!lift)
+            return;
+        beforeHandDrag_ = before;
+        const MoveResult lifted = history_.apply(board_, *lift);
+        if (before.placed())
+            expectCues(lifted.cues, {SoundCue::PickBackUp}, "lifting a placed tile");
+        else
+            expectCues(lifted.cues, {}, "picking up a loose tile");
+        Tile expected = before;
+        expected.placedCell.reset();
+        if (board_.tile(t) != expected)
+            fail("the lifted tile is " + describe(board_.tile(t)) + " instead of " + describe(expected));
+        // The right button turns the tile in the hand, about the same point
+        // of itself.
+        if (rightButton)
+            expected.horizontal = !expected.horizontal;
+        if (pointer_.shown(board_, t) != expected)
+            fail("the hand holds " + describe(pointer_.shown(board_, t)) + " instead of " + describe(expected));
+        const bool swapped = pointer_.offsetX() == offsetY && pointer_.offsetY() == offsetX;
+        const bool kept = pointer_.offsetX() == offsetX && pointer_.offsetY() == offsetY;
+        if (rightButton ? !swapped : !kept)
+            fail("the hand's offsets are wrong after the press");
+    });
+}
+
+void CheckedPlay::handMoveTo(int x, int y)
+{
+    // The board never hears of a move: no tile may change.
+    step("the pointer's hand moves", NoTile, [&] {
+        const bool on = pointer_.dragging();
+        if (pointer_.moveTo(x, y) != on)
+            fail("a move with no drag on was taken");
+        const auto corner = [](int at, int offset) {
+            return static_cast<int>(std::clamp<long long>(static_cast<long long>(at) - offset, INT32_MIN, INT32_MAX));
+        };
+        if (on && (pointer_.place().left != corner(x, pointer_.offsetX()) ||
+                   pointer_.place().top != corner(y, pointer_.offsetY())))
+            fail("the dragged tile's corner does not follow the pointer at its offsets");
+    });
+}
+
+void CheckedPlay::handMoveBy(int dx, int dy)
+{
+    // Near the ends of int the pointer's twips stop there.
+    const auto clampToInt = [](long long v) {
+        return static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX));
+    };
+    const TilePlace& at = pointer_.place();
+    handMoveTo(clampToInt(static_cast<long long>(at.left) + pointer_.offsetX() + dx),
+               clampToInt(static_cast<long long>(at.top) + pointer_.offsetY() + dy));
+}
+
+void CheckedPlay::handSpaceBar()
+{
+    step("the pointer's hand turns the tile", NoTile, [&] {
+        const TilePlace place = pointer_.place();
+        const int offsetX = pointer_.offsetX();
+        const int offsetY = pointer_.offsetY();
+        pointer_.key(BoardKey::Space);
+        if (pointer_.place().horizontal == place.horizontal || pointer_.place().left != place.left ||
+            pointer_.place().top != place.top || pointer_.offsetX() != offsetY || pointer_.offsetY() != offsetX)
+            fail("the space bar did not turn the dragged tile about its corner with the offsets swapped");
+    });
+}
+
+void CheckedPlay::handRelease()
+{
+    const int t = pointer_.tile();
+    step("the pointer's hand lets go", t < 0 ? NoTile : t, [&] {
+        if (t < 0) {
+            if (pointer_.release())
+                fail("a release with no drag on dropped a tile");
+            return;
+        }
+        // The drop is the same as the board's at the hand's place.
+        Board atPlace = board_;
+        const Tile before = pointer_.shown(board_, t);
+        if (atPlace.tile(t).horizontal != before.horizontal)
+            atPlace.turn(t);
+        atPlace.move(t, before.left, before.top);
+        const DropOutcome expected = referee_.expectedDrop(atPlace, t);
+        const std::optional<Move> drop = pointer_.release();
+        if (!drop || pointer_.dragging()) {
+            fail("the release did not end the drag with a drop");
+            return;
+        }
+        const MoveResult dropped = history_.apply(board_, *drop);
+        expectDrop(before, {dropped.drop, dropped.cues}, expected);
+        const Tile expectedTile = expectedAfterDrop(before, dropped.drop);
+        if (board_.tile(t) != expectedTile)
+            fail("the tile is " + describe(board_.tile(t)) + " instead of " + describe(expectedTile));
+    });
+}
+
+void CheckedPlay::handCallOff()
+{
+    const int t = pointer_.tile();
+    step("the pointer's drag is called off", t < 0 ? NoTile : t, [&] {
+        const std::optional<Tile> expected =
+            t < 0 ? std::nullopt : std::optional(referee_.expectedRestore(board_, t, beforeHandDrag_));
+        if (pointer_.callOff(board_) != t)
+            fail("the call-off put back the wrong tile");
+        if (expected && board_.tile(t) != *expected)
+            fail("the tile is " + describe(board_.tile(t)) + ", not put back as " + describe(*expected));
+    });
+}
+
+// --- Edit ---
+
+void CheckedPlay::callOffGestures()
+{
+    handCallOff();
+    if (hand_.held())
+        key(BoardKey::Escape);
+}
+
+void CheckedPlay::undo()
+{
+    if (dragged_)
+        return; // the old drag never goes through the history
+    callOffGestures();
+    const bool can = history_.canUndo(board_);
+    const std::optional<Step> last = can ? std::optional(history_.steps().back()) : std::nullopt;
+    step("undo", last ? last->tile : NoTile, [&] {
+        const std::optional<Tile> expected =
+            last ? std::optional(referee_.expectedRestore(board_, last->tile, last->before)) : std::nullopt;
+        const UndoResult undone = history_.undo(board_);
+        if (undone.done != can || undone.tile != (last ? last->tile : NoTile))
+            fail(can ? "the undo was refused" : "an undo was done with nothing to undo or on a solved board");
+        if (!undone.cues.empty())
+            fail("the undo played a cue");
+        if (expected && board_.tile(last->tile) != *expected)
+            fail("the undo left " + describe(board_.tile(last->tile)) + " instead of " + describe(*expected));
+        if (can && !history_.canRedo(board_) && board_.phase() == Phase::Playing)
+            fail("nothing to redo after an undo");
+    });
+}
+
+void CheckedPlay::redo()
+{
+    if (dragged_)
+        return;
+    callOffGestures();
+    const bool can = history_.canRedo(board_);
+    const std::size_t stepsBefore = history_.steps().size();
+    step("redo", AnyTile, [&] {
+        // The redo does what its moves do, on one tile.
+        const std::vector<Tile> before = [this] {
+            std::vector<Tile> tiles;
+            for (int t = 0; t < board_.tileCount(); ++t)
+                tiles.push_back(board_.tile(t));
+            return tiles;
+        }();
+        const UndoResult redone = history_.redo(board_);
+        if (redone.done != can)
+            fail(can ? "the redo was refused" : "a redo was done with nothing to redo or on a solved board");
+        if (can && history_.steps().size() != stepsBefore + 1)
+            fail("the redo did not take its step back into the history");
+        for (int t = 0; t < board_.tileCount(); ++t)
+            if (t != redone.tile && board_.tile(t) != before[static_cast<std::size_t>(t)])
+                fail("the redo changed tile " + std::to_string(t) + ", not its own");
+    });
 }
 
 // --- The menu and shortcuts ---
@@ -505,6 +698,8 @@ void CheckedPlay::newGame()
     step("new game", AnyTile, [&] {
         board_ = Board(referee_.puzzle().puzzle);
         hand_.reset();
+        pointer_ = PointerHand();
+        history_.clear();
         dragged_.reset();
         beforeHold_.reset();
         focus_ = cursor_ = 0;

@@ -17,7 +17,9 @@
 // with a small copy of its rules kept here (the focus, the mark, the cursor
 // and the letters typed).
 
+#include "History.h"
 #include "KeyboardHand.h"
+#include "PointerHand.h"
 #include "PlayReferee.h"
 
 #include <cstdint>
@@ -46,6 +48,22 @@ class CheckedPlay {
     void release();
     void doubleClick(int t);
 
+    // --- The pointer's hand, as the window plays it: its moves go through
+    // the history with the keyboard's ---
+    // A press on tile t, (offsetX, offsetY) twips into it.
+    void handPress(int t, int offsetX, int offsetY, bool rightButton);
+    void handMoveTo(int x, int y);
+    void handMoveBy(int dx, int dy);
+    int handOffsetX() const { return pointer_.offsetX(); }
+    int handOffsetY() const { return pointer_.offsetY(); }
+    void handSpaceBar();
+    void handRelease();
+    void handCallOff();
+
+    // --- Edit: a gesture in flight is called off first ---
+    void undo();
+    void redo();
+
     // --- The keyboard: the space bar turns the dragged tile during a drag ---
     void spaceBar();
     // Any other key; `letter` for BoardKey::Letter, `elapsed` milliseconds
@@ -70,7 +88,7 @@ class CheckedPlay {
     void checkBoard();
 
     const Board& board() const { return board_; }
-    bool gestureOn() const { return dragged_.has_value() || hand_.held().has_value(); }
+    bool gestureOn() const { return dragging() || hand_.held().has_value(); }
     bool failed() const { return !violations_.empty(); }
 
   private:
@@ -83,6 +101,10 @@ class CheckedPlay {
     void fail(const std::string& message);
 
     void letGoOfKeyboard();
+    bool dragging() const { return dragged_.has_value() || pointer_.dragging(); }
+    // The board with the keyboard's held tile where the hand holds it.
+    Board withHeldTile() const;
+    void callOffGestures();
     void pickUp(int t);
     void turn(int t);
     void drop(int t);
@@ -104,7 +126,11 @@ class CheckedPlay {
     std::set<DropOutcome>& drops_;
     Board board_;
     KeyboardHand hand_;
+    PointerHand pointer_;
+    History history_;
     std::optional<int> dragged_;
+    // The tile the pointer's hand drags, as it was before the press.
+    Tile beforeHandDrag_;
     // The tile the keyboard holds, as it was before Enter.
     std::optional<Tile> beforeHold_;
     std::vector<std::optional<Tile>> remembered_;

@@ -13,9 +13,7 @@ namespace quorvane::fuzzing {
 namespace {
 
 // The operation codes: the low five bits of an operation's first byte.
-// Codes keep their meaning, so that saved inputs do; those from FreeCode on
-// do nothing yet, and new operations take them (the pointer hand's own
-// gestures, undo and redo, a move made and carried out on its own).
+// Codes keep their meaning, so that saved inputs do.
 enum class Code : std::uint8_t {
     PointerPress,        // tile, button (odd: the right one, which turns the tile too)
     PointerMoveBy,       // dx, dy: signed bytes, in pixels of 15 twips
@@ -41,6 +39,14 @@ enum class Code : std::uint8_t {
     TakeManyToSolution, // count: the same for that many unplaced tiles, in list order
     RememberTile,       // tile: keeps its state
     PutBack,            // tile, from: Board::restore with the state kept for `from`
+    HandPress,          // tile, offset x, offset y (bytes, twips), button: the pointer's hand
+    HandMoveNearCell,   // cell, dx, dy: the hand's pointer within a pitch of a cell's corner
+    HandMoveBy,         // dx, dy: signed bytes, in pixels of 15 twips
+    HandSpaceBar,
+    HandRelease,
+    HandCallOff,
+    Undo,
+    Redo,
     FreeCode,
 };
 constexpr std::uint8_t CodeMask = 0x1F;
@@ -50,7 +56,8 @@ constexpr const char* CodeNames[] = {
     "pointer press", "pointer move by", "pointer move near a cell", "pointer move to an edge",
     "pointer move anywhere", "pointer release", "double-click", "space bar", "Up", "Down", "Left", "Right",
     "Home", "End", "Enter", "Escape", "Delete", "letter", "hint", "new game", "take to the solution",
-    "take many to the solution", "remember a tile", "put back",
+    "take many to the solution", "remember a tile", "put back", "hand press", "hand move near a cell",
+    "hand move by", "hand space bar", "hand release", "hand call-off", "undo", "redo",
 };
 static_assert(std::size(CodeNames) == static_cast<std::size_t>(Code::FreeCode));
 
@@ -159,6 +166,32 @@ void playOne(Code code, ByteReader& in, CheckedPlay& play)
         play.putBack(t, tile());
         break;
     }
+    case Code::HandPress: {
+        const int t = tile();
+        const int offsetX = in.byte();
+        const int offsetY = in.byte();
+        play.handPress(t, offsetX, offsetY, in.byte() % 2 != 0);
+        break;
+    }
+    case Code::HandMoveNearCell: {
+        const int cell = in.twoBytes() % BoardCellCount;
+        const int dx = in.twoBytes() % (2 * PitchTwips + 1) - PitchTwips;
+        const int dy = in.twoBytes() % (2 * PitchTwips + 1) - PitchTwips;
+        // The corner near the cell: the pointer at the hand's offsets from it.
+        play.handMoveTo(BoardLeft + PitchTwips * (cell % LastBoardLine) + dx + play.handOffsetX(),
+                        BoardTop + PitchTwips * (cell / LastBoardLine) + dy + play.handOffsetY());
+        break;
+    }
+    case Code::HandMoveBy: {
+        const int dx = in.signedByte() * 15;
+        play.handMoveBy(dx, in.signedByte() * 15);
+        break;
+    }
+    case Code::HandSpaceBar: play.spaceBar(); break;
+    case Code::HandRelease: play.handRelease(); break;
+    case Code::HandCallOff: play.handCallOff(); break;
+    case Code::Undo: play.undo(); break;
+    case Code::Redo: play.redo(); break;
     case Code::FreeCode: break;
     }
 }

@@ -2,10 +2,10 @@
 // Play by keyboard.
 //
 // Design note. The keys are translated into the play model's keyboard hand
-// (`KeyboardHand`), which drives the board through the board's own
-// operations; the window plays the cues it returns and draws the model as
-// after any other operation, the focus mark round the focused tile
-// included. A pointer press lets go of a tile the keyboard holds first, so
+// (`KeyboardHand`), which drives the board by moves through the same history
+// as the pointer; the window plays the cues it returns and draws the model as
+// after any other operation, the held tile where the hand holds it and the
+// focus mark round the focused tile included. A pointer press lets go of a tile the keyboard holds first, so
 // the pointer always starts from a board with nothing held.
 #include "MainWindow.h"
 
@@ -59,7 +59,7 @@ bool MainWindow::boardKeyPressed(int key, Qt::KeyboardModifiers modifiers)
     const std::optional<BoardKey> pressed = boardKey(key);
     if (!pressed)
         return false;
-    if (dragging_)
+    if (pointer_.key(*pressed))
         return true; // only the space bar acts during a drag by the pointer
     const char letter = *pressed == BoardKey::Letter ? static_cast<char>('A' + (key - Qt::Key_A)) : 0;
     const auto now =
@@ -70,7 +70,7 @@ bool MainWindow::boardKeyPressed(int key, Qt::KeyboardModifiers modifiers)
 
 void MainWindow::spaceBarPressed()
 {
-    if (dragging_)
+    if (pointer_.dragging())
         turnInHand();
     else
         pressKey(BoardKey::Space); // turns a tile held by the keyboard
@@ -82,7 +82,7 @@ void MainWindow::pressKey(BoardKey key, char letter, std::int64_t now)
         return;
     const KeyboardHand before = hand_;
     const Tile acted = hand_.shown(board_, hand_.held().value_or(hand_.focus()));
-    const KeyResult result = hand_.press(board_, key, letter, now);
+    const KeyResult result = hand_.press(board_, history_, key, letter, now);
     reader_->announce(QString::fromStdString(keyNews(board_, before, acted, hand_, key, result.drop)));
     applyKey(result);
 }

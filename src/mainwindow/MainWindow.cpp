@@ -51,6 +51,7 @@ MainWindow::MainWindow(GameModel& model, GameServices& services) : model_(model)
     qApp->installEventFilter(this);
     createMenus();
     createZoomMenu();
+    createEditMenu();
     strip_ = std::make_unique<StatusStrip>(area_, scale_);
     words_ = std::make_unique<WordList>(area_, pictures_, scale_);
     connect(words_.get(), &WordList::tilePressed, this, &MainWindow::pressTile);
@@ -109,6 +110,26 @@ void MainWindow::createMenus()
     command(Command::Help)->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
+void MainWindow::createEditMenu()
+{
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    // Like every command, they leave the menu bar first (see leaveMenuBar).
+    QAction* undoing = edit->addAction(QStringLiteral("&Undo"), this, [this] {
+        leaveMenuBar(*menuBar());
+        undo();
+    });
+    undoing->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction* redoing = edit->addAction(QStringLiteral("&Redo"), this, [this] {
+        leaveMenuBar(*menuBar());
+        redo();
+    });
+    redoing->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    undoing->setEnabled(false);
+    redoing->setEnabled(false);
+    commands_[static_cast<std::size_t>(Command::Undo)] = undoing;
+    commands_[static_cast<std::size_t>(Command::Redo)] = redoing;
+}
+
 bool MainWindow::startUp(frmSplash* splash)
 {
     return flow_->startUp(splash);
@@ -131,7 +152,9 @@ const Puzzle& MainWindow::startPlay(std::int32_t number)
     area_->showCells(board_.puzzle());
     words_->layOut(board_);
     strip_->showWordCount(board_.tileCount());
+    pointer_ = PointerHand();
     hand_.reset();
+    history_.clear();
     reader_->newPuzzle(board_);
     showPlay();
     return board_.puzzle();
@@ -139,10 +162,56 @@ const Puzzle& MainWindow::startPlay(std::int32_t number)
 
 void MainWindow::showPlay()
 {
-    words_->show(board_);
+    const TileInHand inHand = tileInHand();
+    words_->show(board_, inHand);
     strip_->showWordsPlaced(board_.wordsPlaced());
     showKeyboardFocus();
-    reader_->tell(board_, hand_);
+    reader_->tell(board_, hand_, inHand);
+    command(Command::Undo)->setEnabled(history_.canUndo(board_));
+    command(Command::Redo)->setEnabled(history_.canRedo(board_));
+}
+
+TileInHand MainWindow::tileInHand() const
+{
+    if (pointer_.dragging())
+        return {pointer_.tile(), pointer_.shown(board_, pointer_.tile())};
+    if (const auto held = hand_.held())
+        return {*held, hand_.shown(board_, *held)};
+    return {};
+}
+
+void MainWindow::callOffGesture()
+{
+    if (pointer_.callOff(board_) >= 0)
+        endDrag();
+    hand_.callOff(board_);
+}
+
+void MainWindow::undo()
+{
+    if (!history_.canUndo(board_))
+        return;
+    callOffGesture();
+    showTaken(history_.undo(board_));
+}
+
+void MainWindow::redo()
+{
+    if (!history_.canRedo(board_))
+        return;
+    callOffGesture();
+    // A redo plays no cue, as an undo does not.
+    showTaken(history_.redo(board_));
+}
+
+void MainWindow::showTaken(const UndoResult& taken)
+{
+    if (taken.done)
+        reader_->announce(QString::fromStdString(taken.spoken));
+    showPlay();
+    // Putting a tile back on its cell can complete the puzzle.
+    if (board_.phase() == Phase::Solved)
+        flow_->success(board_.hintTaken());
 }
 
 void MainWindow::showKeyboardFocus()
@@ -157,7 +226,7 @@ void MainWindow::giveHint()
 {
     if (flow_->ask(QStringLiteral("Verify"), QStringLiteral("Need a hint?")) != Answer::Yes)
         return;
-    const Hint hint = board_.takeHint();
+    const Hint hint = *history_.apply(board_, Move::hint()).hint;
     const QString line = StatusStrip::hintLine(hint.word, hint.across);
     strip_->showHint(line);
     flow_->inform(QStringLiteral("Here is the hint:"), QStringLiteral("Top left ") + line);
@@ -189,7 +258,7 @@ void MainWindow::lendPointer()
 
 void MainWindow::reclaimPointer()
 {
-    if (dragging_ && board_.phase() == Phase::Playing && isVisible())
+    if (pointer_.dragging() && board_.phase() == Phase::Playing && isVisible())
         area_->grabMouse();
 }
 

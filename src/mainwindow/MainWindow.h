@@ -4,8 +4,10 @@
 #include "Board.h"
 #include "GameFlow.h"
 #include "GameServices.h"
+#include "History.h"
 #include "KeyboardHand.h"
 #include "LetterPictures.h"
+#include "PointerHand.h"
 #include "SoundCues.h"
 #include "Twips.h"
 
@@ -39,9 +41,10 @@ class frmSplash;
 // (`GameFlow`). Each handler turns an event into an operation of the model,
 // plays the cues the operation returns and then draws the model through one
 // path, `showPlay`, which brings every part up to date with the board and
-// the keyboard's hand, each drawing only what has changed. The window keeps
-// only what belongs to one gesture of the pointer (the drag, its tile, the
-// offsets and the grab). Positions are twips throughout and become pixels
+// the hands, each drawing only what has changed. The gestures in flight are
+// the play model's hands (`PointerHand`, `KeyboardHand`); their moves go
+// through one `History`, which the Edit menu's Undo and Redo take back and
+// apply again. The window keeps only the pointer grab. Positions are twips throughout and become pixels
 // only inside the widgets, at the window's scale: the window can be
 // enlarged, and its client area is then drawn larger by a uniform factor,
 // centred (Zoom.cpp).
@@ -83,7 +86,9 @@ class MainWindow final : public QMainWindow, private GameFlow::Play {
         ZoomIn,
         ZoomOut,
         ActualSize,
-        Keys
+        Keys,
+        Undo,
+        Redo
     };
     QAction* command(Command which) const { return commands_[static_cast<std::size_t>(which)]; }
 
@@ -95,9 +100,12 @@ class MainWindow final : public QMainWindow, private GameFlow::Play {
     const TwipsScale& scale() const { return scale_; }
     const Board& playBoard() const { return board_; }
     const KeyboardHand& keyboard() const { return hand_; }
-    bool dragging() const { return dragging_; }
-    int dragTile() const { return dragTile_; }
-    QPoint dragOffset() const { return dragOffset_; }
+    const History& history() const { return history_; }
+    bool dragging() const { return pointer_.dragging(); }
+    int dragTile() const { return pointer_.tile(); }
+    QPoint dragOffset() const { return {pointer_.offsetX(), pointer_.offsetY()}; }
+    // Tile t as it is drawn: the tile in a hand where the hand holds it.
+    Tile shownTile(int t) const { return tileInHand().shown(board_, t); }
     ClientArea* clientArea() const { return area_; }
     const WordList& wordList() const { return *words_; }
     const StatusStrip& statusStrip() const { return *strip_; }
@@ -115,6 +123,7 @@ class MainWindow final : public QMainWindow, private GameFlow::Play {
   private:
     void createMenus();
     void createZoomMenu();
+    void createEditMenu();
 
     // The one way the play model is drawn: every tile whose state changed,
     // the count of words placed, the keyboard's focus, and what a screen
@@ -122,10 +131,21 @@ class MainWindow final : public QMainWindow, private GameFlow::Play {
     void showPlay();
     void showKeyboardFocus();
     void playCues(const Cues& cues);
+    // The tile the pointer drags or the keyboard holds, as the hand holds it.
+    TileInHand tileInHand() const;
 
     // The pointer's drag.
     void turnInHand();
     void endDrag();
+
+    // Edit, Undo and Redo: the gesture in flight is called off first, as
+    // Escape does; no cue plays, and a screen reader hears what was taken
+    // back or done again.
+    void undo();
+    void redo();
+    void callOffGesture();
+    // Draws the model after an undo or a redo and tells a screen reader.
+    void showTaken(const UndoResult& taken);
 
     // Play by keyboard. A key of play (arrows, Home, End, letters, Enter,
     // Escape, Delete): true when it is one and consumed. The space bar
@@ -172,7 +192,9 @@ class MainWindow final : public QMainWindow, private GameFlow::Play {
     GameModel& model_;
     GameServices& services_;
     Board board_;
+    PointerHand pointer_;
     KeyboardHand hand_;
+    History history_;
     LetterPictures pictures_;
 
     // The parts, made in the order a screen reader meets their controls.
@@ -182,16 +204,10 @@ class MainWindow final : public QMainWindow, private GameFlow::Play {
     std::unique_ptr<ScreenReaderBridge> reader_;
     FocusMark* focusMark_ = nullptr;
     std::unique_ptr<GameFlow> flow_;
-    std::array<QAction*, static_cast<std::size_t>(Command::Keys) + 1> commands_{};
+    std::array<QAction*, static_cast<std::size_t>(Command::Redo) + 1> commands_{};
 
     std::unique_ptr<SoundPlayer> soundPlayer_;
     std::unique_ptr<SoundCues> cues_;
-
-    // The drag of the pointer: its tile and where in the tile the pointer
-    // holds it, twips.
-    bool dragging_ = false;
-    int dragTile_ = 0;
-    QPoint dragOffset_;
 };
 
 } // namespace quorvane

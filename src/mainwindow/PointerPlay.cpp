@@ -7,12 +7,14 @@
 // reach the window's handlers wherever the pointer is, and a press on
 // another tile starts nothing new. The tiles take no presses for the same
 // stretch, and such a tile hands a stray press to the client area. The
-// rules themselves (what a pick-up lifts, what a turn, a drop or a
-// double-click does) are the play model's; these handlers only turn events
-// into its operations, play the cues they return and draw the result. At the
-// drop the model keeps the tile in the window, finds the start cell in
-// reach, tests the word for a fit and counts it; when the puzzle is solved,
-// the game's flow announces the success.
+// gesture in flight is the play model's pointer hand (`PointerHand`): the
+// press gives the lift, which the history applies at once (a placed tile's
+// letters leave the board and its cue plays), moves and the space bar change
+// only the hand, and the release gives the drop, which the history applies
+// and keeps with the lift as one step for undo. These handlers only turn
+// events into the hand's calls, play the cues the moves return and draw the
+// model, the dragged tile where the hand holds it. When the drop solves the
+// puzzle, the game's flow announces the success.
 #include "MainWindow.h"
 
 #include "ClientArea.h"
@@ -22,21 +24,18 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
+#include <optional>
+
 namespace quorvane {
 
 void MainWindow::pressTile(int index, Qt::MouseButton button, QPoint inTile)
 {
-    if (dragging_ || board_.phase() != Phase::Playing)
+    const std::optional<Move> lift =
+        pointer_.press(board_, index, inTile.x(), inTile.y(), button == Qt::RightButton);
+    if (!lift)
         return; // a press during a drag, or on a solved board, starts nothing
     words_->bringToFront(index);
-    playCues(board_.pickUp(index));
-    dragOffset_ = inTile;
-    if (button == Qt::RightButton) {
-        board_.turn(index);
-        dragOffset_ = dragOffset_.transposed();
-    }
-    dragging_ = true;
-    dragTile_ = index;
+    playCues(history_.apply(board_, *lift).cues);
     words_->takePresses(false);
     area_->grabMouse();
     showPlay();
@@ -44,26 +43,25 @@ void MainWindow::pressTile(int index, Qt::MouseButton button, QPoint inTile)
 
 void MainWindow::movePointer(QPoint at)
 {
-    if (!dragging_)
-        return;
-    if (board_.move(dragTile_, at.x() - dragOffset_.x(), at.y() - dragOffset_.y()))
+    if (pointer_.moveTo(at.x(), at.y()))
         showPlay();
 }
 
 void MainWindow::turnInHand()
 {
-    board_.turn(dragTile_);
-    dragOffset_ = dragOffset_.transposed();
+    pointer_.key(BoardKey::Space);
     showPlay();
 }
 
 void MainWindow::releasePointer()
 {
-    if (dragging_) {
-        const DropResult dropped = board_.drop(dragTile_);
+    if (const std::optional<Move> drop = pointer_.release()) {
+        const MoveResult dropped = history_.apply(board_, *drop);
         playCues(dropped.cues);
         showPlay();
-        if (dropped.outcome == DropOutcome::Solved) {
+        if (dropped.drop == DropOutcome::Solved) {
+            // The tiles take no presses from now on; the success's boxes
+            // take the pointer.
             flow_->success(board_.hintTaken());
             return;
         }
@@ -73,7 +71,6 @@ void MainWindow::releasePointer()
 
 void MainWindow::endDrag()
 {
-    dragging_ = false;
     words_->takePresses(true);
     if (QWidget::mouseGrabber() == area_)
         area_->releaseMouse();
@@ -81,14 +78,15 @@ void MainWindow::endDrag()
 
 void MainWindow::cancelDrag()
 {
-    dragging_ = false;
+    pointer_.callOff(board_);
     if (QWidget::mouseGrabber() == area_)
         area_->releaseMouse();
 }
 
 void MainWindow::doubleClickTile(int index)
 {
-    playCues(board_.sendHome(index));
+    if (const std::optional<Move> home = pointer_.doubleClick(board_, index))
+        playCues(history_.apply(board_, *home).cues);
     showPlay();
 }
 

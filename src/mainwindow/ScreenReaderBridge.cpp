@@ -64,7 +64,7 @@ void ScreenReaderBridge::newPuzzle(const Board& board)
     }
 }
 
-void ScreenReaderBridge::tell(const Board& board, const KeyboardHand& hand)
+void ScreenReaderBridge::tell(const Board& board, const KeyboardHand& hand, const TileInHand& inHand)
 {
     if (tiles_.size() != static_cast<std::size_t>(board.tileCount()))
         tiles_.assign(static_cast<std::size_t>(board.tileCount()), TileTold{});
@@ -72,7 +72,7 @@ void ScreenReaderBridge::tell(const Board& board, const KeyboardHand& hand)
     bool placedChanged = false;
     const int held = hand.held().value_or(-1);
     for (int t = 0; t < board.tileCount(); ++t) {
-        const Tile& state = board.tile(t);
+        const Tile& state = inHand.shown(board, t);
         const TileTold now{.told = true,
                            .left = state.left,
                            .top = state.top,
@@ -82,9 +82,11 @@ void ScreenReaderBridge::tell(const Board& board, const KeyboardHand& hand)
         TileTold& told = tiles_[static_cast<std::size_t>(t)];
         if (told == now)
             continue;
-        placedChanged = placedChanged || !told.told || told.placedCell != now.placedCell;
+        // An undo can turn a placed word on its cell between two tells.
+        placedChanged = placedChanged || !told.told || told.placedCell != now.placedCell ||
+                        (now.placedCell >= 0 && told.horizontal != now.horizontal);
         told = now;
-        tellTile(board, t, now.held);
+        tellTile(board, t, state, now.held);
     }
     if (placedChanged && (board.acrossLayer() != across_ || board.downLayer() != down_)) {
         across_ = board.acrossLayer();
@@ -118,14 +120,14 @@ void ScreenReaderBridge::tell(const Board& board, const KeyboardHand& hand)
     }
 }
 
-void ScreenReaderBridge::tellTile(const Board& board, int t, bool held)
+void ScreenReaderBridge::tellTile(const Board& board, int t, const Tile& state, bool held)
 {
     // Qt sends the change event of each whenever it is set.
     WordTile* tile = words_.tile(t);
     const QString name = QString::fromStdString(board.tile(t).word);
     if (tile->accessibleName() != name)
         tile->setAccessibleName(name);
-    const QString description = QString::fromStdString(tileDescription(board, t, held));
+    const QString description = QString::fromStdString(tileDescription(state, t, held));
     if (tile->accessibleDescription() != description)
         tile->setAccessibleDescription(description);
 }

@@ -3,6 +3,7 @@
 
 #include "Board.h"
 #include "KeyboardHand.h"
+#include "Move.h"
 #include "Twips.h"
 
 #include <QString>
@@ -40,12 +41,12 @@ class ScreenReaderBridge {
     // A new puzzle: every tile is told afresh, and the tiles past its words
     // lose their names.
     void newPuzzle(const Board& board);
-    // Brings what a screen reader reads up to date with the board and the
-    // keyboard's hand, and sends the change events.
+    // Brings what a screen reader reads up to date with the board, the
+    // keyboard's hand and the tile in a hand, and sends the change events.
     // Says what the board's end of play was, once per puzzle: "Solved",
     // "Solved with hint"; anything else said since the last saying goes
     // first. Then moves the focus.
-    void tell(const Board& board, const KeyboardHand& hand);
+    void tell(const Board& board, const KeyboardHand& hand, const TileInHand& inHand);
 
     // Has a screen reader say `text` at once, the most important words
     // first: what the player just did. Sayings before the window next
@@ -71,7 +72,7 @@ class ScreenReaderBridge {
         friend bool operator==(const TileTold&, const TileTold&) = default;
     };
     // Tells tile t's name and description, which changed.
-    void tellTile(const Board& board, int t, bool held);
+    void tellTile(const Board& board, int t, const Tile& state, bool held);
     // Says all that was announced since the last saying, if anything.
     void sayPending();
 

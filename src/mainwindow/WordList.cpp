@@ -125,12 +125,12 @@ void WordList::layOut(const Board& board)
     }
 }
 
-void WordList::show(const Board& board)
+void WordList::show(const Board& board, const TileInHand& inHand)
 {
     if (shown_.size() != static_cast<std::size_t>(board.tileCount()))
         shown_.assign(static_cast<std::size_t>(board.tileCount()), Shown{INT_MIN, INT_MIN, true, false});
     for (int t = 0; t < board.tileCount(); ++t) {
-        const Tile& state = board.tile(t);
+        const Tile& state = inHand.shown(board, t);
         const Shown now{state.left, state.top, state.horizontal, state.placed()};
         if (shown_[static_cast<std::size_t>(t)] != now)
             draw(t, state);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Board.h"
+#include "Move.h"
 #include "Twips.h"
 
 #include <QObject>
@@ -39,9 +40,10 @@ class WordList final : public QObject {
     // Lays the list out for the board's puzzle: a shadow and a tile for
     // each word, drawn as the board has them, and the rest hidden.
     void layOut(const Board& board);
-    // Draws again each tile whose state on the board differs from the one
-    // it shows: its place, its direction and the colour of its letters.
-    void show(const Board& board);
+    // Draws again each tile whose state differs from the one it shows: its
+    // place, its direction and the colour of its letters. Each tile as the
+    // board has it, the tile in a hand as the hand holds it.
+    void show(const Board& board, const TileInHand& inHand);
     // The keyboard's focus is on tile `focus` (-1: on none).
     void showKeyFocus(int focus);
     // Puts tile t in front of the others.

@@ -111,12 +111,10 @@ public:
 
     // --- The rules. In the solved phase every one of them is refused and
     // changes nothing. A player's move reaches them through `execute`
-    // (Move.h); the window still calls them one by one until it plays by
-    // moves. Then `move` is no longer called on every pointer move (the
-    // pointer's hand keeps the dragged tile's corner and direction, and
-    // the board hears of them only at the drop), and `restore` is no longer
-    // the window's: the hands' `callOff` and the history's undo are its only
-    // callers. ---
+    // (Move.h): `move` is not called on every pointer move (the pointer's
+    // hand keeps the dragged tile's corner and direction, and the board
+    // hears of them only at the drop), and `restore` is for the hands'
+    // `callOff` and the history's undo. ---
 
     // Picks tile t up: a placed tile's letters leave its layer, with the
     // PickBackUp cue.
@@ -124,8 +122,7 @@ public:
     // Turns tile t about its top-left corner. A placed tile cannot turn.
     bool turn(int t);
     // Moves tile t's top-left corner, without any limit. A placed tile
-    // cannot move: it must be picked up first. (Once the window plays by
-    // moves, only `execute` calls it, for a drop.)
+    // cannot move: it must be picked up first. A drop (`execute`) calls it.
     bool move(int t, int left, int top);
     // Drops tile t where it lies: keeps its corner in the window, finds the
     // start cell of its direction in reach, and places the word there if it
@@ -140,8 +137,6 @@ public:
     // its letters back in its layer and the count as it was. Plays no cue.
     // Refused on a solved board and for a state of another word. A cell
     // whose run has been taken meanwhile leaves the tile loose upon it.
-    // (Once the window plays by moves, only the hands' call-off and the
-    // history's undo call it.)
     bool restore(int t, const Tile& earlier);
 
     // --- Queries ---

@@ -28,29 +28,10 @@ std::optional<int> KeyboardHand::cellUnder(const Tile& tile)
 
 KeyResult KeyboardHand::press(Board& board, History& history, BoardKey key, char letter, std::int64_t now)
 {
-    return handle(
-        board, [&](const Move& move) { return history.apply(board, move); }, key, letter, now);
-}
-
-KeyResult KeyboardHand::press(Board& board, BoardKey key, char letter, std::int64_t now)
-{
-    const KeyResult result = handle(
-        board, [&](const Move& move) { return execute(board, move); }, key, letter, now);
-    if (held_) {
-        // The held tile is lifted, so the board lets it turn and move.
-        if (board.tile(*held_).horizontal != heldPlace_.horizontal)
-            board.turn(*held_);
-        board.move(*held_, heldPlace_.left, heldPlace_.top);
-    }
-    return result;
-}
-
-KeyResult KeyboardHand::handle(Board& board, const Apply& apply, BoardKey key, char letter, std::int64_t now)
-{
     if (board.phase() != Phase::Playing || board.tileCount() == 0)
         return {};
     if (held_)
-        return pressWhileHeld(board, apply, key);
+        return pressWhileHeld(board, history, key);
     switch (key) {
     case BoardKey::Space:
     case BoardKey::Escape:
@@ -71,10 +52,10 @@ KeyResult KeyboardHand::handle(Board& board, const Apply& apply, BoardKey key, c
     }
     switch (key) {
     case BoardKey::Enter:
-        return pickUp(board, apply);
+        return pickUp(board, history);
     case BoardKey::Delete: {
         KeyResult result;
-        result.cues = apply(Move::sendHome(focus_)).cues;
+        result.cues = history.apply(board, Move::sendHome(focus_)).cues;
         result.changed = focus_;
         return result;
     }
@@ -106,7 +87,7 @@ Tile KeyboardHand::shown(const Board& board, int t) const
     return held_ == t ? heldAt(board.tile(t), heldPlace_) : board.tile(t);
 }
 
-KeyResult KeyboardHand::pressWhileHeld(Board& board, const Apply& apply, BoardKey key)
+KeyResult KeyboardHand::pressWhileHeld(Board& board, History& history, BoardKey key)
 {
     KeyResult result;
     const int t = *held_;
@@ -126,7 +107,7 @@ KeyResult KeyboardHand::pressWhileHeld(Board& board, const Apply& apply, BoardKe
         result.changed = t;
         return result;
     case BoardKey::Enter:
-        return dropHeld(board, apply);
+        return dropHeld(board, history);
     case BoardKey::Escape:
         result.changed = callOff(board);
         return result;
@@ -135,12 +116,12 @@ KeyResult KeyboardHand::pressWhileHeld(Board& board, const Apply& apply, BoardKe
     }
 }
 
-KeyResult KeyboardHand::pickUp(Board& board, const Apply& apply)
+KeyResult KeyboardHand::pickUp(Board& board, History& history)
 {
     KeyResult result;
     const int t = focus_;
     beforeHold_ = board.tile(t);
-    result.cues = apply(Move::lift(t)).cues;
+    result.cues = history.apply(board, Move::lift(t)).cues;
     // A placed tile is held where it lies; any other goes to the cursor.
     const Cell at = beforeHold_.placed() ? Cell(*beforeHold_.placedCell) : Cell(cursor_);
     heldPlace_ = {at.left(), at.top(), beforeHold_.horizontal};
@@ -149,14 +130,14 @@ KeyResult KeyboardHand::pickUp(Board& board, const Apply& apply)
     return result;
 }
 
-KeyResult KeyboardHand::dropHeld(Board& board, const Apply& apply)
+KeyResult KeyboardHand::dropHeld(Board& board, History& history)
 {
     KeyResult result;
     const int t = *held_;
     held_.reset();
     if (const auto cell = Cell::under(heldPlace_.left, heldPlace_.top))
         cursor_ = cell->index();
-    const MoveResult dropped = apply(Move::drop(t, heldPlace_));
+    const MoveResult dropped = history.apply(board, Move::drop(t, heldPlace_));
     result.changed = t;
     result.cues = dropped.cues;
     result.drop = dropped.drop;

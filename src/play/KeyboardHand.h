@@ -17,19 +17,14 @@
 // The focus mark is hidden until the keyboard is used: the first key that
 // would act on the focused tile only shows where the focus is.
 //
-// Two ways in, while the window moves over to moves. `press(board, history,
-// ...)` applies the moves through the history, which keeps each completed
-// gesture for undo; the window draws a held tile from `shown`. The older
-// `press(board, ...)` applies them directly and also writes the held tile's
-// place into the board after every key, so that a window that draws the
-// board's tiles sees the held tile where the hand holds it. It goes away
-// once the window plays by moves; `pointerPressed` stays.
+// The moves go through the history, which keeps each completed gesture for
+// undo; the board hears of the held tile's place only at the drop, and the
+// window draws the held tile from `shown`.
 
 #include "Board.h"
 #include "Move.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -65,9 +60,6 @@ class KeyboardHand {
     // the time of the key in milliseconds (any steady origin). The moves it
     // makes go through `history`.
     KeyResult press(Board& board, History& history, BoardKey key, char letter = 0, std::int64_t now = 0);
-    // The same key, its moves applied directly, the held tile's place
-    // written into the board: the window's way until it plays by moves.
-    KeyResult press(Board& board, BoardKey key, char letter = 0, std::int64_t now = 0);
 
     // Calls the hold off: the held tile goes back as it was before Enter,
     // without a cue. Returns the tile put back, or -1.
@@ -90,11 +82,9 @@ class KeyboardHand {
     static std::optional<int> cellUnder(const Tile& tile);
 
   private:
-    using Apply = std::function<MoveResult(const Move&)>;
-    KeyResult handle(Board& board, const Apply& apply, BoardKey key, char letter, std::int64_t now);
-    KeyResult pressWhileHeld(Board& board, const Apply& apply, BoardKey key);
-    KeyResult pickUp(Board& board, const Apply& apply);
-    KeyResult dropHeld(Board& board, const Apply& apply);
+    KeyResult pressWhileHeld(Board& board, History& history, BoardKey key);
+    KeyResult pickUp(Board& board, History& history);
+    KeyResult dropHeld(Board& board, History& history);
     bool step(int columns, int rows);
     void find(const Board& board, char letter, std::int64_t now);
     void moveFocus(const Board& board, BoardKey key);

@@ -36,6 +36,18 @@ inline Tile heldAt(Tile tile, const TilePlace& place)
     return tile;
 }
 
+// The tile a hand holds, as the hand holds it; `index` -1 when no hand
+// holds one. The pointer's drag and the keyboard's hold never overlap, so
+// there is at most one.
+struct TileInHand {
+    int index = -1;
+    Tile tile;
+
+    // Tile t as the player sees it: the one in hand where the hand holds
+    // it, any other as the board has it.
+    const Tile& shown(const Board& board, int t) const { return t == index ? tile : board.tile(t); }
+};
+
 struct Move {
     enum class Kind {
         Lift,     // picks the tile up: a placed tile's letters leave the board

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PointerHand.h"
 
+#include <algorithm>
+#include <climits>
 #include <utility>
 
 namespace quorvane {
@@ -24,8 +26,12 @@ bool PointerHand::moveTo(int x, int y)
 {
     if (!dragging())
         return false;
-    place_.left = x - offsetX_;
-    place_.top = y - offsetY_;
+    // Far beyond the window the corner stops at the ends of int.
+    const auto corner = [](int at, int offset) {
+        return static_cast<int>(std::clamp<long long>(static_cast<long long>(at) - offset, INT_MIN, INT_MAX));
+    };
+    place_.left = corner(x, offsetX_);
+    place_.top = corner(y, offsetY_);
     return true;
 }
 

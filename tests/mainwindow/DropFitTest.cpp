@@ -113,8 +113,9 @@ TEST_F(DropFit, TheLastWordSolvesThePuzzleAndFreezesTheBoard)
             EXPECT_TRUE(stripLabel(Text::Success)->isVisible());
             EXPECT_EQ(stripLabel(Text::WithHint)->isVisible(), hint);
             EXPECT_FALSE(window->gameFlow().clockRunning());
-            EXPECT_TRUE(window->dragging());
+            EXPECT_FALSE(window->dragging()); // the release completed the gesture
             EXPECT_FALSE(window->wordList().takesPresses());
+            EXPECT_FALSE(window->command(Command::Undo)->isEnabled()); // a solved board refuses undo
             EXPECT_EQ(stripText(Text::WordsPlaced), QStringLiteral("6"));
             expectShowsModel("DOVE");
             window->solutionWindow().cmdNewRandom->click();

@@ -2,51 +2,24 @@
 #pragma once
 
 #include "WindowFixture.h"
+#include "fixtures/HandMadeLayout.h"
 #include "WordTile.h"
 
 #include <string>
 
 namespace quorvane::testing {
 
-// A small puzzle laid out by hand, so each drop case can aim at a run whose
-// shape it knows:
-//
-//   row  1  S T O N E          STONE across at cell 0, SALT down at cell 0,
-//   row  2  A . . . N          ENDS down at cell 4, LUCID across at cell 34,
-//   row  3  L U C I D          CART across at (14, 10), cell 166, ending at
-//   row  4  T . . . S          column 17; DOVE down at (10, 14), cell 230,
-//                              ending at row 17.
-class HandMadePuzzle : public WindowFixture {
+// The shared hand-made puzzle (fixtures/HandMadeLayout.h) in the window, so
+// each drop case can aim at a run whose shape it knows.
+class HandMadePuzzle : public WindowFixture, protected HandMadeLayout {
 protected:
     void SetUp() override
     {
         WindowFixture::SetUp();
         ASSERT_TRUE(loaded);
-        Generator& g = model->generator;
-        g.ResetGeneration();
-        place("STONE", true, 1, 1);
-        place("SALT", false, 1, 1);
-        place("ENDS", false, 5, 1);
-        place("LUCID", true, 1, 3);
-        place("CART", true, 14, 10);
-        place("DOVE", false, 10, 14);
-        g.FirstWord = "STONE";
-        g.FirstWordAcross = true;
+        writeInto(model->generator);
         window->playGeneratedPuzzle();
         sounds->calls.clear();
-    }
-
-    void place(const std::string& word, bool horizontal, int column, int row)
-    {
-        Placement p;
-        p.Horizontal = horizontal;
-        p.StartCol = column;
-        p.StartRow = row;
-        p.Length = static_cast<int>(word.size());
-        p.EndCol = horizontal ? column + p.Length - 1 : column;
-        p.EndRow = horizontal ? row : row + p.Length - 1;
-        model->generator.WriteLetters(p, word);
-        model->generator.AddPuzzleWord(word);
     }
 
     int tileOf(const std::string& word) const
@@ -106,8 +79,6 @@ protected:
                 started.push_back(call);
         return started;
     }
-
-    static constexpr int Stone = 0, EndsCell = 4, Lucid = 34, Cart = 166, Dove = 230;
 };
 
 } // namespace quorvane::testing

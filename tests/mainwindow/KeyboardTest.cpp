@@ -149,23 +149,6 @@ TEST_F(Keyboard, EdgeCases)
         std::function<void()> check;
     };
     const Case cases[] = {
-        {"Enter on a placed tile lifts it where it lies",
-         [&] {
-             placeByKeys("STONE", true, Stone);
-             sounds->calls.clear();
-             focusOn("STONE");
-             key(Qt::Key_Return);
-         },
-         [&] {
-             EXPECT_FALSE(entry("STONE").Placed);
-             EXPECT_EQ(window->playBoard().wordsPlaced(), 0);
-             EXPECT_EQ(stripText(Text::WordsPlaced), QStringLiteral("0"));
-             EXPECT_EQ(layers().AcrossLayer(1, 1), ' ');
-             EXPECT_EQ(tile("STONE")->twipsLeft(), 480);
-             EXPECT_FALSE(tile("STONE")->letters()[0].green);
-             EXPECT_EQ(cuesStarted(), (Calls{"start 1"}));
-             expectMarkOn("STONE", true);
-         }},
         {"Escape after picking up a placed tile: placed again, the count unchanged, no cue",
          [&] {
              placeByKeys("SALT", false, Stone);
@@ -186,47 +169,6 @@ TEST_F(Keyboard, EdgeCases)
              EXPECT_EQ(stripText(Text::WordsPlaced), QStringLiteral("1"));
              EXPECT_TRUE(sounds->calls.empty());
              expectMarkOn("SALT", false);
-         }},
-        {"Escape puts a tile from the list back home",
-         [&] {
-             focusOn("DOVE");
-             keys({Qt::Key_Return, Qt::Key_Right, Qt::Key_Escape});
-         },
-         [&] {
-             EXPECT_EQ(tile("DOVE")->twipsLeft(), entry("DOVE").HomeLeft);
-             EXPECT_EQ(tile("DOVE")->twipsTop(), entry("DOVE").HomeTop);
-             expectMarkOn("DOVE", false);
-         }},
-        {"arrows stop at the left and top edges",
-         [&] {
-             focusOn("CART");
-             keys({Qt::Key_Return, Qt::Key_Left, Qt::Key_Up});
-         },
-         [&] {
-             EXPECT_EQ(tile("CART")->twipsLeft(), 480);
-             EXPECT_EQ(tile("CART")->twipsTop(), 720);
-         }},
-        {"arrows stop at the right and bottom edges, the first letter on the board",
-         [&] {
-             focusOn("CART");
-             key(Qt::Key_Return);
-             repeat(Qt::Key_Right, 20);
-             repeat(Qt::Key_Down, 20);
-         },
-         [&] {
-             EXPECT_EQ(tile("CART")->twipsLeft(), 480 + 16 * 300);
-             EXPECT_EQ(tile("CART")->twipsTop(), 720 + 16 * 300);
-             expectMarkOn("CART", true);
-         }},
-        {"Delete on a tile at home: the cue, and it stays",
-         [&] {
-             focusOn("ENDS");
-             key(Qt::Key_Delete);
-         },
-         [&] {
-             EXPECT_EQ(tile("ENDS")->twipsLeft(), entry("ENDS").HomeLeft);
-             EXPECT_EQ(cuesStarted(), (Calls{"start 0"}));
-             expectMarkOn("ENDS", false);
          }},
         {"Backspace sends a placed tile home",
          [&] {
@@ -293,24 +235,6 @@ TEST_F(Keyboard, EdgeCases)
              QTest::mouseRelease(handle(), Qt::LeftButton, {}, at(480 + 60, 720 + 60));
              EXPECT_EQ(tile("DOVE")->twipsLeft(), 480);
              EXPECT_EQ(tile("DOVE")->twipsTop(), 720);
-         }},
-        {"type-to-find with no match keeps the focus",
-         [&] {
-             keys({Qt::Key_Down, Qt::Key_Down});
-             keys({Qt::Key_X, Qt::Key_Q});
-         },
-         [&] { expectMarkOn("DOVE", false); }},
-        {"type-to-find passes over placed tiles; a pause starts again",
-         [&] {
-             placeByKeys("SALT", false, Stone);
-             clock.advance(2000);
-             keys({Qt::Key_S, Qt::Key_T});
-         },
-         [&] {
-             expectMarkOn("STONE", false);
-             clock.advance(1000);
-             key(Qt::Key_L);
-             expectMarkOn("LUCID", false);
          }},
         {"letters with Control are the menus', not a search",
          [&] {

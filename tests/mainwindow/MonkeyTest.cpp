@@ -11,9 +11,11 @@
 // count, every tile widget with the model at the window's scale, the placed
 // words with the puzzle's runs, the tiles in view, the pointer grab with the
 // drag, the keyboard's hand and focus mark with the model, and what a screen
-// reader reads with the model; and a tile put back with Escape must be as it
-// was when it was picked up. The screen is 1920 by 1080 pixels, so the zoom
-// has room.
+// reader reads with the model; a tile put back with Escape must be as it was
+// when it was picked up, an undo must put its tile back as it was before the
+// gesture and tell a screen reader so, and a redo straight after an undo
+// must bring the board back as it was, both without a cue. The screen is
+// 1920 by 1080 pixels, so the zoom has room.
 //
 // The monkey's choices come from the game's own RandomGenerator and a fixed
 // seed (QUORVANE_MONKEY_SEED and QUORVANE_MONKEY_STEPS override the seed and
@@ -77,9 +79,11 @@ enum class Gesture {
     Surrender,
     Quit,
     Close,
-    Resize
+    Resize,
+    Undo,
+    Redo
 };
-constexpr int GestureKinds = 20;
+constexpr int GestureKinds = 22;
 constexpr std::array<const char*, GestureKinds> GestureNames = {"press",
                                                                 "move",
                                                                 "release",
@@ -99,7 +103,9 @@ constexpr std::array<const char*, GestureKinds> GestureNames = {"press",
                                                                 "surrender",
                                                                 "quit",
                                                                 "close box",
-                                                                "resize"};
+                                                                "resize",
+                                                                "undo",
+                                                                "redo"};
 
 // The offscreen platform cannot grab the pointer and says so at every
 // pick-up; the monkey picks up thousands of tiles.
@@ -186,7 +192,8 @@ class Monkey : public WindowFixture {
     QPoint anywhere() { return {below(board()->width()), below(board()->height())}; }
     const WordTile* tile(int t) { return window->wordList().tile(t); }
     int tileCount() const { return model->generator.PuzzleWordCount; }
-    const Tile& stateOf(int t) const { return window->playBoard().tile(t); }
+    // Tile t as the player sees it: a tile in hand where the hand holds it.
+    Tile stateOf(int t) const { return window->shownTile(t); }
 
     // A board point on tile t that no other widget covers, if one is found.
     std::optional<QPoint> onTile(int t)
@@ -265,7 +272,7 @@ class Monkey : public WindowFixture {
             {Gesture::NewNumber, 2},   {Gesture::Surrender, 2},      {Gesture::Quit, 2},
             {Gesture::Close, 2},       {Gesture::NavigationKey, 30}, {Gesture::Letter, 10},
             {Gesture::EnterKey, 20},   {Gesture::EscapeKey, 5},      {Gesture::DeleteKey, 5},
-            {Gesture::Resize, 6}};
+            {Gesture::Resize, 6},      {Gesture::Undo, 30},          {Gesture::Redo, 15}};
         // The keyboard holds a tile.
         static constexpr Weight Holding[] = {
             {Gesture::Press, 60},       {Gesture::Move, 20},      {Gesture::Release, 20},
@@ -273,7 +280,8 @@ class Monkey : public WindowFixture {
             {Gesture::Hint, 10},        {Gesture::NewRandom, 2},  {Gesture::Surrender, 1},
             {Gesture::Quit, 2},         {Gesture::Close, 2},      {Gesture::NavigationKey, 400},
             {Gesture::Letter, 20},      {Gesture::EnterKey, 120}, {Gesture::EscapeKey, 60},
-            {Gesture::DeleteKey, 20},   {Gesture::Resize, 2}};
+            {Gesture::DeleteKey, 20},   {Gesture::Resize, 2},     {Gesture::Undo, 20},
+            {Gesture::Redo, 5}};
         static constexpr Weight InDrag[] = {
             {Gesture::Press, 30},      {Gesture::Move, 520},         {Gesture::Release, 300},
             {Gesture::RightClick, 10}, {Gesture::DoubleClick, 20},   {Gesture::Space, 60},
@@ -281,7 +289,7 @@ class Monkey : public WindowFixture {
             {Gesture::NewNumber, 1},   {Gesture::Surrender, 1},      {Gesture::Quit, 3},
             {Gesture::Close, 3},       {Gesture::NavigationKey, 10}, {Gesture::Letter, 5},
             {Gesture::EnterKey, 10},   {Gesture::EscapeKey, 10},     {Gesture::DeleteKey, 5},
-            {Gesture::Resize, 4}};
+            {Gesture::Resize, 4},      {Gesture::Undo, 10},          {Gesture::Redo, 5}};
         static constexpr Weight PlayingIdle[] = {{Gesture::Press, 920},      {Gesture::Move, 20},
                                                  {Gesture::Space, 20},       {Gesture::Hint, 30},
                                                  {Gesture::DoubleClick, 10}, {Gesture::KeyPlay, 40}};
@@ -404,6 +412,12 @@ class Monkey : public WindowFixture {
         case Gesture::Resize:
             resize();
             break;
+        case Gesture::Undo:
+            undo();
+            break;
+        case Gesture::Redo:
+            redo();
+            break;
         }
     }
 
@@ -428,6 +442,90 @@ class Monkey : public WindowFixture {
         // The pointer stays where it was on the screen, which is now
         // another place of the board.
         pointer = clampToBoard(pointer);
+    }
+
+    // The tiles as the player sees them, and the count.
+    struct Seen {
+        std::vector<Tile> tiles;
+        int placed = 0;
+        friend bool operator==(const Seen&, const Seen&) = default;
+    };
+    Seen seen() const
+    {
+        Seen now{{}, window->playBoard().wordsPlaced()};
+        for (int t = 0; t < window->playBoard().tileCount(); ++t)
+            now.tiles.push_back(stateOf(t));
+        return now;
+    }
+    bool cueStartedSince(std::size_t calls) const
+    {
+        const auto from = sounds->calls.begin() + static_cast<std::ptrdiff_t>(std::min(calls, sounds->calls.size()));
+        return std::any_of(from, sounds->calls.end(),
+                           [](const std::string& call) { return call.starts_with("start"); });
+    }
+
+    // The menus' shortcuts reach the window only while it is the active
+    // one, as it is for a player at the keys; a modal window closed on the
+    // offscreen platform leaves no window active.
+    void activate()
+    {
+        if (!window->isActiveWindow())
+            QApplication::setActiveWindow(window.get());
+    }
+
+    // Ctrl+Z. With something to undo, the gesture in flight is called off
+    // and the last step's tile goes back as it was before it, silently;
+    // with nothing, the keys change nothing.
+    void undo()
+    {
+        activate();
+        const bool enabled = window->command(Command::Undo)->isEnabled();
+        const Seen before = seen();
+        const bool inFlight = window->dragging() || window->keyboard().held();
+        const std::optional<Step> last =
+            enabled ? std::optional(window->history().steps().back()) : std::nullopt;
+        const std::size_t calls = sounds->calls.size();
+        QTest::keyClick(handle(), Qt::Key_Z, Qt::ControlModifier);
+        if (!enabled) {
+            if (seen() != before)
+                undoTrouble = "Ctrl+Z changed the board with Undo disabled";
+            return;
+        }
+        ++undone;
+        beforeUndo = inFlight ? std::nullopt : std::optional(before);
+        if (window->dragging() || window->keyboard().held())
+            undoTrouble = "a gesture is still in flight after the undo";
+        else if (!(stateOf(last->tile) == last->before))
+            undoTrouble = stateOf(last->tile).word + " was not put back as it was before the gesture";
+        else if (cueStartedSince(calls))
+            undoTrouble = "the undo played a cue";
+        else if (!window->screenReader().lastSaid().startsWith(QStringLiteral("Undone: ")))
+            undoTrouble = "a screen reader was not told of the undo";
+    }
+
+    // Ctrl+Shift+Z or Ctrl+Y, silent. Straight after an undo made with no
+    // gesture in flight, the board is back as it was before the undo.
+    void redo()
+    {
+        activate();
+        const bool enabled = window->command(Command::Redo)->isEnabled();
+        const Seen before = seen();
+        const std::size_t calls = sounds->calls.size();
+        const bool straightAfterUndo = lastGesture == Gesture::Undo && beforeUndo.has_value();
+        if (percent(50))
+            QTest::keyClick(handle(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        else
+            QTest::keyClick(handle(), Qt::Key_Y, Qt::ControlModifier);
+        if (!enabled) {
+            if (seen() != before)
+                undoTrouble = "a redo key changed the board with Redo disabled";
+            return;
+        }
+        ++redone;
+        if (cueStartedSince(calls))
+            undoTrouble = "the redo played a cue";
+        else if (straightAfterUndo && seen() != *beforeUndo)
+            undoTrouble = "the redo did not bring back the board as it was before the undo";
     }
 
     // Chooses an item of the File menu.
@@ -740,7 +838,7 @@ class Monkey : public WindowFixture {
             }
             if (!w->isVisible())
                 return "tile " + std::to_string(t) + " of the puzzle is hidden";
-            const Tile& state = board.tile(t);
+            const Tile state = stateOf(t);
             if (w->twipsLeft() != state.left || w->twipsTop() != state.top ||
                 w->twipsWidth() != state.width() || w->twipsHeight() != state.height()) {
                 out << state.word << " shows at (" << w->twipsLeft() << ", " << w->twipsTop() << ") "
@@ -802,6 +900,10 @@ class Monkey : public WindowFixture {
         }
         if (const std::string keyboard = brokenKeyboardInvariant(); !keyboard.empty())
             return keyboard;
+        // The Edit menu as the history stands.
+        const bool inPlay = board.phase() == Phase::Playing;
+        if (window->command(Command::Undo)->isEnabled() != (inPlay && !window->history().steps().empty()))
+            return "Undo is enabled with nothing to undo, or disabled with something";
         if (atSuccess)
             return {};
         // The board holds the pointer exactly while a drag is on, and only
@@ -830,7 +932,7 @@ class Monkey : public WindowFixture {
         if (hand.focus() < 0 || hand.focus() >= count)
             return "the focus is on tile " + std::to_string(hand.focus()) + " of " + std::to_string(count);
         if (const auto inHand = hand.held()) {
-            const Tile& state = board.tile(*inHand);
+            const Tile state = stateOf(*inHand);
             if (window->dragging())
                 return "the keyboard holds " + state.word + " during a drag by the pointer";
             if (*inHand != hand.focus())
@@ -851,7 +953,7 @@ class Monkey : public WindowFixture {
         for (int t = 0; t < count; ++t) {
             const WordTile* w = window->wordList().tile(t);
             const std::string said = w->accessibleDescription().toStdString();
-            const std::string state = tileDescription(board, t, hand.held() == t);
+            const std::string state = tileDescription(stateOf(t), t, hand.held() == t);
             if (w->accessibleName().toStdString() != board.tile(t).word || said != state)
                 return board.tile(t).word + " reads \"" + w->accessibleName().toStdString() + ", " + said +
                        "\" for \"" + state + "\"";
@@ -892,6 +994,12 @@ class Monkey : public WindowFixture {
     Qt::Key lastKey = Qt::Key_unknown;
     Tile pickedUp; // the tile the keyboard holds, as it was before Enter
     int placedAtPickUp = 0;
+
+    std::string undoTrouble;
+    Gesture lastGesture = Gesture::Press;
+    std::optional<Seen> beforeUndo; // the board before the last undo, none with a gesture in flight
+    int undone = 0;
+    int redone = 0;
 
     std::array<int, GestureKinds> tally{};
     int placedByDrops = 0;
@@ -940,6 +1048,8 @@ TEST_F(Monkey, RandomGesturesKeepTheBoardConsistent)
         if (recent.size() > 12)
             recent.pop_front();
         ASSERT_EQ(modalTrouble, "") << "seed " << seed << ", step " << step << trace();
+        ASSERT_EQ(undoTrouble, "") << "seed " << seed << ", step " << step << trace();
+        lastGesture = gesture;
         const std::string broken = brokenInvariant();
         ASSERT_EQ(broken, "") << "seed " << seed << ", step " << step << trace();
         if (sounds->calls.size() > 1000)
@@ -950,8 +1060,9 @@ TEST_F(Monkey, RandomGesturesKeepTheBoardConsistent)
     for (int g = 0; g < GestureKinds; ++g)
         std::printf(" %s %d;", GestureNames[static_cast<std::size_t>(g)], tally[static_cast<std::size_t>(g)]);
     std::printf("\nwords placed by drops %d (%d aimed), by keys %d, turns to aim %d, puzzles %d, solved %d, "
-                "surrendered %d\n",
-                placedByDrops, placedByAimedDrops, placedByKeys, turnsToAim, puzzles, successes, surrenders);
+                "surrendered %d; steps undone %d, redone %d\n",
+                placedByDrops, placedByAimedDrops, placedByKeys, turnsToAim, puzzles, successes, surrenders, undone,
+                redone);
 
     // The run did what it set out to do: every kind of gesture, many words
     // placed, puzzles solved and given up. The floors hold for any seed, not
@@ -963,6 +1074,8 @@ TEST_F(Monkey, RandomGesturesKeepTheBoardConsistent)
     EXPECT_GE(placedByKeys, steps / 500);
     EXPECT_GE(successes, std::max(1, steps / 5000));
     EXPECT_GE(surrenders, 1);
+    EXPECT_GE(undone, 1);
+    EXPECT_GE(redone, 1);
     EXPECT_GE(puzzles, 5);
 }
 

@@ -261,7 +261,8 @@ TEST_F(Scale, TheZoomKeysStepThroughTheSizesTheScreenAllows)
     }();
     EXPECT_EQ(menus,
               (QStringList{QStringLiteral("&File"), QStringLiteral("Hin&t"), QStringLiteral("&Surrender"),
-                           QStringLiteral("&Copyright"), QStringLiteral("&Help"), QStringLiteral("&View")}));
+                           QStringLiteral("&Copyright"), QStringLiteral("&Help"), QStringLiteral("&View"),
+                           QStringLiteral("&Edit")}));
     EXPECT_EQ(window->command(Command::ZoomIn)->shortcuts(),
               (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl++")),
                                    QKeySequence(QStringLiteral("Ctrl+="))}));

@@ -314,44 +314,6 @@ TEST_F(Keys, PlacingTheLastWordSolvesAndKeysThenDoNothing)
         EXPECT_EQ(board.tile(t), solved.tile(t));
 }
 
-// The window's older way in applies the same moves directly and writes the
-// held tile's place into the board: key for key, the same results, and the
-// board shows what the newer way's hand shows.
-TEST_F(Keys, TheOlderWayInDoesTheSameAndShowsTheHeldTileOnTheBoard)
-{
-    const std::pair<BoardKey, char> keys[] = {
-        {BoardKey::Down, 0},   {BoardKey::End, 0},    {BoardKey::Enter, 0},  {BoardKey::Enter, 0},
-        {BoardKey::Letter, 'E'}, {BoardKey::Enter, 0}, {BoardKey::Right, 0},  {BoardKey::Right, 0},
-        {BoardKey::Right, 0},  {BoardKey::Right, 0},  {BoardKey::Space, 0},  {BoardKey::Home, 0},
-        {BoardKey::Enter, 0},  {BoardKey::Home, 0},   {BoardKey::Enter, 0},  {BoardKey::Down, 0},
-        {BoardKey::Down, 0},   {BoardKey::Enter, 0},  {BoardKey::Enter, 0},  {BoardKey::Left, 0},
-        {BoardKey::Escape, 0}, {BoardKey::End, 0},    {BoardKey::Enter, 0},  {BoardKey::Down, 0},
-        {BoardKey::Escape, 0}, {BoardKey::Delete, 0}, {BoardKey::Letter, 'S'}, {BoardKey::Enter, 0},
-        {BoardKey::Space, 0},  {BoardKey::Up, 0},     {BoardKey::Enter, 0},  {BoardKey::Right, 0},
-        {BoardKey::Delete, 0},
-    };
-    KeyboardHand older;
-    Board olderBoard = board;
-    for (const auto& [key, letter] : keys) {
-        now += 2000;
-        SCOPED_TRACE(static_cast<int>(key));
-        const KeyResult newer = press(key, letter);
-        const KeyResult old = older.press(olderBoard, key, letter, now);
-        EXPECT_EQ(old.changed, newer.changed);
-        EXPECT_EQ(listOf(old.cues), listOf(newer.cues));
-        EXPECT_EQ(old.drop, newer.drop);
-        EXPECT_EQ(older.focus(), hand.focus());
-        EXPECT_EQ(older.held(), hand.held());
-        EXPECT_EQ(older.cursor(), hand.cursor());
-        for (int t = 0; t < board.tileCount(); ++t)
-            EXPECT_EQ(olderBoard.tile(t), hand.shown(board, t)) << board.tile(t).word;
-        EXPECT_EQ(olderBoard.wordsPlaced(), board.wordsPlaced());
-        EXPECT_EQ(olderBoard.acrossLayer(), board.acrossLayer());
-        EXPECT_EQ(olderBoard.downLayer(), board.downLayer());
-        EXPECT_TRUE(olderBoard.valid());
-    }
-}
-
 // Escape's way back: a tile returns to a state of its own taken earlier.
 TEST_F(Keys, RestorePutsATileBackIntoAnEarlierStateOfItsOwn)
 {
