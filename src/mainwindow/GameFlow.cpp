@@ -254,6 +254,7 @@ void GameFlow::showHelp()
 {
     if (!help_)
         help_ = new frmHelp(&window_);
+    help_->setScale(scale_.factor);
     help_->showHelp();
 }
 
@@ -266,6 +267,7 @@ void GameFlow::showCopyright()
 {
     if (!help_)
         help_ = new frmHelp(&window_);
+    help_->setScale(scale_.factor);
     help_->showCopyright();
 }
 

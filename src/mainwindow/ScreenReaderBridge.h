@@ -36,6 +36,12 @@ class ScreenReaderBridge {
     // keyboard's hand, and sends the change events.
     void tell(const Board& board, const KeyboardHand& hand);
 
+    // The window has the keyboard again (it was activated, or the menu bar
+    // let go): the focused tile, if the keyboard's focus shows, is told as
+    // focused once more, so that a screen reader names it rather than the
+    // window alone.
+    void tellFocusAgain();
+
     const BoardCells* cells() const { return cells_; }
 
   private:

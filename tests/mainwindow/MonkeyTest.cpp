@@ -77,9 +77,12 @@ enum class Gesture {
     Surrender,
     Quit,
     Close,
-    Resize
+    Resize,
+    // The menus' keys: their shortcuts, File opened and closed with
+    // Escape, a lone Alt; often while the keyboard holds a tile.
+    MenuKey
 };
-constexpr int GestureKinds = 20;
+constexpr int GestureKinds = 21;
 constexpr std::array<const char*, GestureKinds> GestureNames = {"press",
                                                                 "move",
                                                                 "release",
@@ -99,7 +102,8 @@ constexpr std::array<const char*, GestureKinds> GestureNames = {"press",
                                                                 "surrender",
                                                                 "quit",
                                                                 "close box",
-                                                                "resize"};
+                                                                "resize",
+                                                                "menu key"};
 
 // The offscreen platform cannot grab the pointer and says so at every
 // pick-up; the monkey picks up thousands of tiles.
@@ -265,7 +269,7 @@ class Monkey : public WindowFixture {
             {Gesture::NewNumber, 2},   {Gesture::Surrender, 2},      {Gesture::Quit, 2},
             {Gesture::Close, 2},       {Gesture::NavigationKey, 30}, {Gesture::Letter, 10},
             {Gesture::EnterKey, 20},   {Gesture::EscapeKey, 5},      {Gesture::DeleteKey, 5},
-            {Gesture::Resize, 6}};
+            {Gesture::Resize, 6},      {Gesture::MenuKey, 6}};
         // The keyboard holds a tile.
         static constexpr Weight Holding[] = {
             {Gesture::Press, 60},       {Gesture::Move, 20},      {Gesture::Release, 20},
@@ -273,7 +277,7 @@ class Monkey : public WindowFixture {
             {Gesture::Hint, 10},        {Gesture::NewRandom, 2},  {Gesture::Surrender, 1},
             {Gesture::Quit, 2},         {Gesture::Close, 2},      {Gesture::NavigationKey, 400},
             {Gesture::Letter, 20},      {Gesture::EnterKey, 120}, {Gesture::EscapeKey, 60},
-            {Gesture::DeleteKey, 20},   {Gesture::Resize, 2}};
+            {Gesture::DeleteKey, 20},   {Gesture::Resize, 2},     {Gesture::MenuKey, 30}};
         static constexpr Weight InDrag[] = {
             {Gesture::Press, 30},      {Gesture::Move, 520},         {Gesture::Release, 300},
             {Gesture::RightClick, 10}, {Gesture::DoubleClick, 20},   {Gesture::Space, 60},
@@ -281,7 +285,7 @@ class Monkey : public WindowFixture {
             {Gesture::NewNumber, 1},   {Gesture::Surrender, 1},      {Gesture::Quit, 3},
             {Gesture::Close, 3},       {Gesture::NavigationKey, 10}, {Gesture::Letter, 5},
             {Gesture::EnterKey, 10},   {Gesture::EscapeKey, 10},     {Gesture::DeleteKey, 5},
-            {Gesture::Resize, 4}};
+            {Gesture::Resize, 4},      {Gesture::MenuKey, 4}};
         static constexpr Weight PlayingIdle[] = {{Gesture::Press, 920},      {Gesture::Move, 20},
                                                  {Gesture::Space, 20},       {Gesture::Hint, 30},
                                                  {Gesture::DoubleClick, 10}, {Gesture::KeyPlay, 40}};
@@ -404,7 +408,49 @@ class Monkey : public WindowFixture {
         case Gesture::Resize:
             resize();
             break;
+        case Gesture::MenuKey:
+            menuKey();
+            break;
         }
+    }
+
+    // A key of the menus. A command (by its shortcut) puts a tile the
+    // keyboard holds back first; opening File and closing it with Escape,
+    // or a lone Alt, leaves the hold to the keys of play, which the monkey
+    // then presses.
+    void menuKey()
+    {
+        const bool holding = window->keyboard().held().has_value();
+        const int r = below(100);
+        if (r < 25) {
+            boxes.answer({drawAnswer()});
+            QTest::keyClick(handle(), Qt::Key_N, Qt::ControlModifier);
+            commandDuringHold = holding;
+        } else if (r < 40) {
+            boxes.answer({Answer::No});
+            QTest::keyClick(handle(), Qt::Key_Q, Qt::ControlModifier);
+            commandDuringHold = holding;
+        } else if (r < 50) {
+            QTest::keyClick(handle(), Qt::Key_F1);
+            commandDuringHold = holding;
+            if (window->helpWindow())
+                window->helpWindow()->close();
+        } else {
+            if (r < 75) {
+                QTest::keyClick(handle(), Qt::Key_F, Qt::AltModifier);
+                if (QWidget* menu = QApplication::activePopupWidget())
+                    QTest::keyClick(menu, Qt::Key_Escape);
+            } else {
+                QTest::keyClick(handle(), Qt::Key_Alt);
+            }
+            QCoreApplication::processEvents();
+            if (QApplication::activePopupWidget())
+                modalTrouble = "a menu stayed open after Escape";
+            static constexpr Qt::Key Keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right,
+                                               Qt::Key_Escape};
+            key(Keys[below(5)]);
+        }
+        QCoreApplication::processEvents();
     }
 
     // A new size for the window: dragged to any size (sometimes smaller
@@ -880,6 +926,7 @@ class Monkey : public WindowFixture {
     RandomGenerator dice{seed};
     QTimer modalPoll;
     bool actionPending = false;
+    bool commandDuringHold = false;
     bool solutionSeen = false;
     std::string modalTrouble;
 
@@ -915,6 +962,7 @@ TEST_F(Monkey, RandomGesturesKeepTheBoardConsistent)
         const std::optional<int> heldBefore = window->keyboard().held();
         const std::int32_t puzzleBefore = window->puzzleNumber();
         lastKey = Qt::Key_unknown;
+        commandDuringHold = false;
         perform(gesture);
         if (boxes.unanswered() > 0)
             modalTrouble = "the " + std::string(GestureNames[static_cast<std::size_t>(gesture)]) +
@@ -925,6 +973,20 @@ TEST_F(Monkey, RandomGesturesKeepTheBoardConsistent)
             ASSERT_TRUE(stateOf(*heldBefore) == pickedUp &&
                         window->playBoard().wordsPlaced() == placedAtPickUp)
                 << "seed " << seed << ", step " << step << ": " << pickedUp.word << " was not put back"
+                << trace();
+        }
+        // So does a command of the menus; the arrows and Escape after File
+        // or Alt act on the hold.
+        if (heldBefore && commandDuringHold && window->puzzleNumber() == puzzleBefore) {
+            ASSERT_FALSE(window->keyboard().held()) << "seed " << seed << ", step " << step << trace();
+            ASSERT_TRUE(stateOf(*heldBefore) == pickedUp &&
+                        window->playBoard().wordsPlaced() == placedAtPickUp)
+                << "seed " << seed << ", step " << step << ": a command left " << pickedUp.word
+                << " out of place" << trace();
+        }
+        if (heldBefore && gesture == Gesture::MenuKey && !commandDuringHold && lastKey != Qt::Key_Escape) {
+            ASSERT_TRUE(window->keyboard().held())
+                << "seed " << seed << ", step " << step << ": the hold ended at an arrow after the menus"
                 << trace();
         }
         ++tally[static_cast<std::size_t>(gesture)];
