@@ -147,6 +147,11 @@ class MainWindow final : public QMainWindow, private GameFlow::Play {
     // window that should have the keyboard asks for it.
     void queueKeyboardReturn();
     void returnKeyboard();
+    // Tells the focused tile again, once for each activation or window
+    // closed.
+    void tellFocusOnce();
+    // The keyboard came back with a key: the mark shows on the focused tile.
+    void showMarkOnReturn();
     // The menu bar gives up a keyboard mode that shows no open menu.
     void letGoOfMenuBar();
     // Whether `window` is a dialog or window the game opened above this one.
@@ -206,6 +211,12 @@ class MainWindow final : public QMainWindow, private GameFlow::Play {
     // The last input of the player was a key rather than a pointer press.
     bool lastInputWasKey_ = false;
     bool keyboardReturnQueued_ = false;
+    // Activations and windows closed, and the last of them after which the
+    // focused tile was told.
+    int keyboardReturns_ = 0;
+    int toldReturn_ = -1;
+    // The mark is to show when the window is next activated.
+    bool markOnActivation_ = false;
 
     // The drag of the pointer: its tile and where in the tile the pointer
     // holds it, twips.

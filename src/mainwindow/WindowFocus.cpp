@@ -31,6 +31,8 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include <utility>
+
 namespace quorvane {
 
 namespace {
@@ -106,11 +108,17 @@ bool MainWindow::keepKeyboard(QObject* watched, QEvent* event)
         return false;
     case QEvent::WindowActivate:
         // After the window system's own events of the activation.
-        if (widget == this)
+        if (widget == this) {
+            ++keyboardReturns_;
             QTimer::singleShot(0, this, [this] {
-                if (reader_ && QApplication::activeWindow() == this)
-                    reader_->tellFocusAgain();
+                if (QApplication::activeWindow() != this)
+                    return;
+                if (std::exchange(markOnActivation_, false))
+                    showMarkOnReturn();
+                else
+                    tellFocusOnce();
             });
+        }
         return false;
     default:
         return false;
@@ -119,6 +127,7 @@ bool MainWindow::keepKeyboard(QObject* watched, QEvent* event)
 
 void MainWindow::queueKeyboardReturn()
 {
+    ++keyboardReturns_;
     if (keyboardReturnQueued_)
         return;
     keyboardReturnQueued_ = true;
@@ -145,20 +154,42 @@ void MainWindow::returnKeyboard()
         active && active != this && active->isVisible() && isOurSecondaryWindow(active))
         return;
     letGoOfMenuBar();
-    if (lastInputWasKey_ && !hand_.markShown() && board_.tileCount() > 0) {
-        hand_.keyboardReturned();
-        showPlay();
-    }
     // (isActiveWindow() counts a window of its own, such as help, as this
     // one.)
     if (QApplication::activeWindow() != this) {
+        // The mark shows, and its tile is told, once the window is active:
+        // a screen reader drops the focus of a window not yet active.
+        markOnActivation_ = lastInputWasKey_;
         raise();
         activateWindow();
-    } else if (reader_) {
+    } else if (lastInputWasKey_) {
         // Active already (the window system was quicker, or the window
         // closed was one of this window's own): the tile is told now.
-        reader_->tellFocusAgain();
+        showMarkOnReturn();
+    } else {
+        tellFocusOnce();
     }
+}
+
+void MainWindow::showMarkOnReturn()
+{
+    if (hand_.markShown() || board_.tileCount() == 0) {
+        tellFocusOnce();
+        return;
+    }
+    hand_.keyboardReturned();
+    showPlay(); // tells the focused tile
+    toldReturn_ = keyboardReturns_;
+}
+
+void MainWindow::tellFocusOnce()
+{
+    // Once for each return: a screen reader drops a focus told twice in a
+    // row as stale, and would then name only the window.
+    if (!reader_ || toldReturn_ == keyboardReturns_)
+        return;
+    toldReturn_ = keyboardReturns_;
+    reader_->tellFocusAgain();
 }
 
 void MainWindow::letGoOfMenuBar()

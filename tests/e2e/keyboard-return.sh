@@ -79,14 +79,13 @@ expect_keys_play() {
 # on the way.
 open_window '^Enter puzzle number$' alt+f n >/dev/null
 xdotool type --delay 40 "twelve"
-dialog=$(open_window '^Try again$' Return)
+open_window '^Try again$' Return >/dev/null
 keys Return
 expect_active "$(wait_for_window '^Enter puzzle number$' 5)" '"Try again"'
 keys ctrl+a BackSpace
 xdotool type --delay 40 "1234567"
 keys Return
 expect_active "$main" "the number dialog from File"
-: "$dialog"
 
 # Where the keyboard's focus rests: the first tile, its mark shown.
 keys Home
@@ -94,21 +93,25 @@ resting=$(board_image)
 screenshot "$artifacts/keyboard-resting.png"
 expect_keys_play "the number dialog from File"
 
-# A held tile and the menu bar.
-keys Return
-held=$(board_image)
-keys alt+f
-keys Escape
-keys Right
-[ "$(board_image)" != "$held" ] || fail "after File and one Escape, Right did not move the held tile"
-keys Escape
-[ "$(board_image)" = "$resting" ] || fail "after File and one Escape, Escape did not put the tile back"
-keys Return
-keys alt
-keys Right
-[ "$(board_image)" != "$held" ] || fail "after a lone Alt, Right did not move the held tile"
-keys Escape
-[ "$(board_image)" = "$resting" ] || fail "after a lone Alt, Escape did not put the tile back"
+# hold_goes_on WHAT KEYS...: with a tile held, after the keys Right still
+# moves it and Escape puts it back.
+hold_goes_on() {
+    local what=$1 key held
+    shift
+    keys Return
+    held=$(board_image)
+    for key in "$@"; do
+        keys "$key"
+    done
+    keys Right
+    [ "$(board_image)" != "$held" ] || fail "after $what, Right did not move the held tile"
+    keys Escape
+    [ "$(board_image)" = "$resting" ] || fail "after $what, Escape did not put the tile back"
+}
+
+# The menu bar gives the keys back.
+hold_goes_on "File closed with one Escape" alt+f Escape
+hold_goes_on "a lone Alt" alt
 keys alt
 xdotool mousemove $((area_x + 770)) $((area_y + 10)) click 1
 sleep 0.3

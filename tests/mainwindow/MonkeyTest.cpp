@@ -11,8 +11,10 @@
 // count, every tile widget with the model at the window's scale, the placed
 // words with the puzzle's runs, the tiles in view, the pointer grab with the
 // drag, the keyboard's hand and focus mark with the model, and what a screen
-// reader reads with the model; and a tile put back with Escape must be as it
-// was when it was picked up. The screen is 1920 by 1080 pixels, so the zoom
+// reader reads with the model; and a tile put back with Escape, or by a
+// menu command during a hold, must be as it was when it was picked up. The
+// menus' keys (shortcuts, File closed with Escape, a lone Alt) come in a
+// gesture of their own. The screen is 1920 by 1080 pixels, so the zoom
 // has room.
 //
 // The monkey's choices come from the game's own RandomGenerator and a fixed
