@@ -284,6 +284,7 @@ void GameFlow::showHelp()
 {
     if (!help_)
         help_ = new frmHelp(&window_);
+    help_->setScale(scale_.factor);
     help_->showHelp();
 }
 
@@ -296,6 +297,7 @@ void GameFlow::showCopyright()
 {
     if (!help_)
         help_ = new frmHelp(&window_);
+    help_->setScale(scale_.factor);
     help_->showCopyright();
 }
 

@@ -97,6 +97,12 @@ void MainWindow::applyKey(const KeyResult& result)
         flow_->success(board_.hintTaken());
 }
 
+void MainWindow::callOffHold()
+{
+    if (hand_.callOff(board_) >= 0)
+        showPlay();
+}
+
 void MainWindow::pointerPressed()
 {
     const bool shown = hand_.markShown();

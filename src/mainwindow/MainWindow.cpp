@@ -65,16 +65,19 @@ MainWindow::MainWindow(GameModel& model, GameServices& services) : model_(model)
     move(twipsToPixels(90), twipsToPixels(630));
     GameFlow::Play& play = *this;
     flow_ = std::make_unique<GameFlow>(*this, play, model_, services_, *area_, *words_, *strip_, scale_);
+    enableZoomCommands();
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::createMenus()
 {
-    // Every command leaves the menu bar first (see leaveMenuBar).
+    // Every command leaves the menu bar first (see leaveMenuBar), and puts
+    // back a tile the keyboard holds.
     const auto leavingMenuBar = [this](std::function<void()> run) {
         return [this, run] {
             leaveMenuBar(*menuBar());
+            callOffHold();
             run();
         };
     };

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QAction;
 
@@ -158,6 +159,26 @@ class MainWindow final : public QMainWindow, private GameFlow::Play {
     void applyKey(const KeyResult& result);
     // A pointer press anywhere in the window: the keyboard lets go.
     void pointerPressed();
+    // A command of the menus is about to run: a tile the keyboard holds is
+    // put back first, as Escape would.
+    void callOffHold();
+
+    // The keyboard between the game's windows (WindowFocus.cpp). Sees every
+    // event before the key preview; true when it has consumed the event.
+    bool keepKeyboard(QObject* watched, QEvent* event);
+    // A window of the game has closed: once the event loop runs again, the
+    // window that should have the keyboard asks for it.
+    void queueKeyboardReturn();
+    void returnKeyboard();
+    // Tells the focused tile again, once for each activation or window
+    // closed.
+    void tellFocusOnce();
+    // The keyboard came back with a key: the mark shows on the focused tile.
+    void showMarkOnReturn();
+    // The menu bar gives up a keyboard mode that shows no open menu.
+    void letGoOfMenuBar();
+    // Whether `window` is a dialog or window the game opened above this one.
+    bool isOurSecondaryWindow(const QWidget* window) const;
 
     // The hint: where the first word of the puzzle goes.
     void giveHint();
@@ -173,6 +194,10 @@ class MainWindow final : public QMainWindow, private GameFlow::Play {
     // starting size; false, and nothing done, when it would not fit the
     // screen.
     bool zoomTo(int percent);
+    // The window's size for a zoom step, if the step fits the screen.
+    std::optional<QSize> zoomedSize(int percent) const;
+    // Zoom In and Zoom Out are greyed at their ends.
+    void enableZoomCommands();
     // The client area's size has changed: a new scale, and every control,
     // tile and font laid out again from its twips.
     void rescale();
@@ -208,6 +233,17 @@ class MainWindow final : public QMainWindow, private GameFlow::Play {
 
     std::unique_ptr<SoundPlayer> soundPlayer_;
     std::unique_ptr<SoundCues> cues_;
+
+    // The last input of the player was a key rather than a pointer press.
+    bool lastInputWasKey_ = false;
+    bool keyboardReturnQueued_ = false;
+    // Activations and windows closed, and the last of them after which the
+    // focused tile was told.
+    int keyboardReturns_ = 0;
+    int toldReturn_ = -1;
+    // The mark is to show when the window is next activated.
+    bool markOnActivation_ = false;
+
 };
 
 } // namespace quorvane

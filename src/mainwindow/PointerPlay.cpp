@@ -92,6 +92,8 @@ void MainWindow::doubleClickTile(int index)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (keepKeyboard(watched, event))
+        return true;
     const bool inThisWindow = watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this;
     // Before a press reaches a tile, the keyboard lets go of what it holds.
     if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&

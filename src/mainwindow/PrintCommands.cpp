@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -22,6 +23,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -49,6 +51,43 @@ QCheckBox* solutionOption(const QString& text)
     return option;
 }
 
+// Qt's print preview leaves its tool bar to the pointer: its buttons take
+// no focus, and Return and Ctrl+P print nothing. Here Tab reaches every
+// button, Return or Enter presses the focused one as the space bar does,
+// and Ctrl+P is Print.
+class ToolButtonKeys final : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                static_cast<QToolButton*>(watched)->click();
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+void usableFromKeyboard(QPrintPreviewDialog& preview)
+{
+    auto* keys = new ToolButtonKeys(&preview);
+    for (QToolButton* button : preview.findChildren<QToolButton*>()) {
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->installEventFilter(keys);
+    }
+    for (QAction* action : preview.findChildren<QAction*>()) {
+        if (action->text().remove(QLatin1Char('&')) == QLatin1String("Print")) {
+            action->setShortcut(QKeySequence::Print);
+            action->setShortcutContext(Qt::WindowShortcut);
+        }
+    }
+}
+
 } // namespace
 
 void MainWindow::print()
@@ -72,6 +111,7 @@ void MainWindow::print()
     } else {
         preview.layout()->addWidget(solution);
     }
+    usableFromKeyboard(preview);
     // Room for a whole page.
     const QRect screen = screenGeometry(this);
     preview.resize(std::min(900, screen.width() * 9 / 10), std::min(1000, screen.height() * 9 / 10));
@@ -93,7 +133,8 @@ void MainWindow::exportToFile()
 {
     const Puzzle& puzzle = board_.puzzle();
     const std::int32_t number = puzzle.number;
-    SaveFileDialog dialog(this, QStringLiteral("Export puzzle ") + formatPuzzleNumber(number, services_.locale),
+    SaveFileDialog dialog(this,
+                          QStringLiteral("Export puzzle ") + formatPuzzleNumber(number, services_.locale),
                           services_.boxes);
     dialog.setObjectName(QStringLiteral("exportDialog"));
     // Qt's own dialog, on every desktop, because it holds the solution option.

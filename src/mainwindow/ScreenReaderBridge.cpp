@@ -120,6 +120,14 @@ void ScreenReaderBridge::tell(const Board& board, const KeyboardHand& hand, cons
     }
 }
 
+void ScreenReaderBridge::tellFocusAgain()
+{
+    if (focus_ < 0)
+        return;
+    QAccessibleEvent event(words_.tile(focus_), QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
 void ScreenReaderBridge::tellTile(const Board& board, int t, const Tile& state, bool held)
 {
     // Qt sends the change event of each whenever it is set.

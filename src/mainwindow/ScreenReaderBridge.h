@@ -56,6 +56,12 @@ class ScreenReaderBridge {
     // The words last said, for the window's tests.
     QString lastSaid() const;
 
+    // The window has the keyboard again (it was activated, or the menu bar
+    // let go): the focused tile, if the keyboard's focus shows, is told as
+    // focused once more, so that a screen reader names it rather than the
+    // window alone.
+    void tellFocusAgain();
+
     const BoardCells* cells() const { return cells_; }
 
   private:

@@ -66,6 +66,20 @@ void MainWindow::rescale()
     words_->applyScale();
     focusMark_->setLineWidth(scale_.lineWidth());
     area_->update();
+    // Dialogs opened over the window take its scale.
+    setWindowScale(this, scale_.factor);
+    enableZoomCommands();
+}
+
+void MainWindow::enableZoomCommands()
+{
+    // Greyed at their ends: no larger step fits the screen, or the window is
+    // at its starting size.
+    bool larger = false;
+    for (const int percent : ZoomSteps)
+        larger = larger || (percent / 100.0 > scale_.factor + SameStep && zoomedSize(percent));
+    command(Command::ZoomIn)->setEnabled(larger);
+    command(Command::ZoomOut)->setEnabled(scale_.factor > 1.0 + SameStep);
 }
 
 void MainWindow::fitTexts()
@@ -99,7 +113,7 @@ void MainWindow::zoomToStartingSize()
     zoomTo(ZoomSteps.front());
 }
 
-bool MainWindow::zoomTo(int percent)
+std::optional<QSize> MainWindow::zoomedSize(int percent) const
 {
     // The client area for the step: its width is a whole number of pixels
     // at every step, its height is rounded up, so the factor is the step's.
@@ -109,7 +123,18 @@ bool MainWindow::zoomTo(int percent)
     const QSize frame = frameGeometry().size() - size();
     const QRect available = screen() ? screen()->availableGeometry() : QRect(QPoint(0, 0), inside + frame);
     if ((inside + frame).width() > available.width() || (inside + frame).height() > available.height())
+        return std::nullopt;
+    return inside;
+}
+
+bool MainWindow::zoomTo(int percent)
+{
+    const std::optional<QSize> fits = zoomedSize(percent);
+    if (!fits)
         return false;
+    const QSize inside = *fits;
+    const QSize frame = frameGeometry().size() - size();
+    const QRect available = screen() ? screen()->availableGeometry() : QRect(QPoint(0, 0), inside + frame);
     if (isMaximized() || isFullScreen())
         showNormal();
     resize(inside);

@@ -16,6 +16,7 @@ namespace {
 // widget, so a control made by copying another one is easy to give its own.
 constexpr const char* PlaceProperty = "quorvaneTwipsPlace";
 constexpr const char* FontProperty = "quorvaneBaseFont";
+constexpr const char* WindowScaleProperty = "quorvaneWindowScale";
 
 QPoint enclosingCorner(const QWidget* widget, const TwipsScale& scale)
 {
@@ -32,13 +33,18 @@ void place(QWidget* widget, const QRect& twips, const TwipsScale& scale)
     widget->setGeometry(scale.rect(twips).translated(-enclosingCorner(widget, scale)));
 }
 
-void sizeFont(QWidget* widget, const QFont& base, double factor)
+QFont grown(QFont font, const QFont& base, double factor)
 {
-    QFont font = widget->font();
     if (base.pointSizeF() > 0)
         font.setPointSizeF(base.pointSizeF() * factor);
     else
         font.setPixelSize(std::max(1, static_cast<int>(std::lround(base.pixelSize() * factor))));
+    return font;
+}
+
+void sizeFont(QWidget* widget, const QFont& base, double factor)
+{
+    const QFont font = grown(widget->font(), base, factor);
     if (font != widget->font())
         widget->setFont(font);
     // A control whose font is fitted to its texts may take up to this size.
@@ -81,6 +87,26 @@ void applyTwipsScale(QWidget* root, const TwipsScale& scale, bool fonts)
         if (fonts && base.isValid())
             sizeFont(widget, base.value<QFont>(), scale.factor);
     }
+}
+
+void setWindowScale(QWidget* window, double factor)
+{
+    window->setProperty(WindowScaleProperty, factor);
+}
+
+double windowScale(const QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        const QVariant factor = widget->property(WindowScaleProperty);
+        if (factor.isValid())
+            return factor.toDouble();
+    }
+    return 1.0;
+}
+
+void enlargeFont(QWidget* widget, double factor)
+{
+    widget->setFont(grown(widget->font(), widget->font(), factor));
 }
 
 } // namespace quorvane

@@ -41,4 +41,13 @@ void scaleFontLike(QWidget* widget, const QWidget* model);
 // `fonts` is false (a change of the origin only).
 void applyTwipsScale(QWidget* root, const TwipsScale& scale, bool fonts = true);
 
+// The scale of the game's windows, which a dialog or message box opened
+// over them takes: the main window sets its own, and a dialog reads that of
+// the nearest window at or above `widget` that has one (1 when none has).
+void setWindowScale(QWidget* window, double factor);
+double windowScale(const QWidget* widget);
+
+// The widget's font `factor` times its present size.
+void enlargeFont(QWidget* widget, double factor);
+
 } // namespace quorvane

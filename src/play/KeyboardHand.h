@@ -67,6 +67,9 @@ class KeyboardHand {
     // A press of the pointer: the hold is called off and the mark hides.
     // Returns the tile put back, or -1.
     int pointerPressed(Board& board);
+    // The keyboard came back to the board from another window: the mark
+    // shows where the focus is, as after the first key of play.
+    void keyboardReturned() { markShown_ = true; }
 
     int focus() const { return focus_; }
     bool markShown() const { return markShown_; }

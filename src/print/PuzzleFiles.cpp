@@ -12,6 +12,9 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+#include <memory>
+#include <optional>
+
 namespace quorvane {
 
 namespace {
@@ -126,24 +129,42 @@ QRectF imagePageArea(const QPageSize& paper, int dotsPerInch)
         .adjusted(margin, margin, -margin, -margin);
 }
 
-bool saveWhole(const QString& path, const std::function<bool(QIODevice& device, QString& error)>& write,
-               QString& error)
+bool saveWhole(const QString& path, const FileWriter& write, QString& error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        error = file.errorString();
-        return false;
+    return saveAllWhole({{path, write}}, error);
+}
+
+bool saveAllWhole(const std::vector<FileToSave>& files, QString& error)
+{
+    // Each file's temporary file, and the device that writes it whole; one
+    // that is not committed is removed with its object.
+    struct Pending {
+        explicit Pending(const QString& path) : file(path) {}
+        QSaveFile file;
+        std::optional<WholeWrites> whole;
+    };
+    std::vector<std::unique_ptr<Pending>> pending;
+    for (const FileToSave& each : files) {
+        auto& next = *pending.emplace_back(std::make_unique<Pending>(each.path));
+        if (!next.file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            error = next.file.errorString();
+            return false;
+        }
+        next.whole.emplace(next.file);
+        if (!each.write(*next.whole, error))
+            return false;
+        // A write that failed on the way (a full disk) shows here, before
+        // any file is replaced.
+        if (!next.whole->failure().isEmpty()) {
+            error = next.whole->failure();
+            return false;
+        }
     }
-    WholeWrites whole(file);
-    if (!write(whole, error)) {
-        file.cancelWriting();
-        return false;
-    }
-    // A write that failed on the way (a full disk) shows here: the file is
-    // not committed and its temporary file is removed.
-    if (!file.commit()) {
-        error = whole.failure().isEmpty() ? file.errorString() : whole.failure();
-        return false;
+    for (const auto& done : pending) {
+        if (!done->file.commit()) {
+            error = done->file.errorString();
+            return false;
+        }
     }
     return true;
 }
@@ -206,30 +227,53 @@ bool writePdfBooklet(const QString& path, std::size_t count, const PuzzleSource&
         error);
 }
 
+namespace {
+
+FileWriter svgPage(const Puzzle& puzzle, PageKind kind, const QPageSize& paper)
+{
+    return [&puzzle, kind, &paper](QIODevice& device, QString& failure) {
+        const QSize sheet = sheetPixels(paper, SvgDotsPerInch);
+        QSvgGenerator svg;
+        svg.setOutputDevice(&device);
+        svg.setResolution(SvgDotsPerInch);
+        svg.setSize(sheet);
+        svg.setViewBox(QRect(QPoint(0, 0), sheet));
+        svg.setTitle(pageHeading(puzzle.number, kind));
+        svg.setDescription(QStringLiteral("Made by Quorvane"));
+        QPainter painter;
+        if (!painter.begin(&svg)) {
+            failure = QStringLiteral("the SVG picture could not be started");
+            return false;
+        }
+        PuzzlePage(puzzle, kind, imagePageArea(paper, SvgDotsPerInch), SvgDotsPerInch).paint(painter);
+        painter.end();
+        return true;
+    };
+}
+
+FileWriter pngPage(const Puzzle& puzzle, PageKind kind, const QPageSize& paper)
+{
+    return [&puzzle, kind, &paper](QIODevice& device, QString& failure) {
+        // Encoded in memory first, so that a failing disk is reported by
+        // the file, in its own words, rather than by the PNG encoder.
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!renderPageImage(puzzle, kind, paper, PngDotsPerInch).save(&buffer, "PNG")) {
+            failure = QStringLiteral("the PNG picture could not be made");
+            return false;
+        }
+        device.write(png);
+        return true;
+    };
+}
+
+} // namespace
+
 bool writeSvgPage(const QString& path, const Puzzle& puzzle, PageKind kind, const QPageSize& paper,
                   QString& error)
 {
-    return saveWhole(
-        path,
-        [&](QIODevice& device, QString& failure) {
-            const QSize sheet = sheetPixels(paper, SvgDotsPerInch);
-            QSvgGenerator svg;
-            svg.setOutputDevice(&device);
-            svg.setResolution(SvgDotsPerInch);
-            svg.setSize(sheet);
-            svg.setViewBox(QRect(QPoint(0, 0), sheet));
-            svg.setTitle(pageHeading(puzzle.number, kind));
-            svg.setDescription(QStringLiteral("Made by Quorvane"));
-            QPainter painter;
-            if (!painter.begin(&svg)) {
-                failure = QStringLiteral("the SVG picture could not be started");
-                return false;
-            }
-            PuzzlePage(puzzle, kind, imagePageArea(paper, SvgDotsPerInch), SvgDotsPerInch).paint(painter);
-            painter.end();
-            return true;
-        },
-        error);
+    return saveWhole(path, svgPage(puzzle, kind, paper), error);
 }
 
 QImage renderPageImage(const Puzzle& puzzle, PageKind kind, const QPageSize& paper, int dotsPerInch)
@@ -247,22 +291,7 @@ QImage renderPageImage(const Puzzle& puzzle, PageKind kind, const QPageSize& pap
 bool writePngPage(const QString& path, const Puzzle& puzzle, PageKind kind, const QPageSize& paper,
                   QString& error)
 {
-    // Encoded in memory first, so that a failing disk is reported by the
-    // file, in its own words, rather than by the PNG encoder.
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!renderPageImage(puzzle, kind, paper, PngDotsPerInch).save(&buffer, "PNG")) {
-        error = QStringLiteral("the PNG picture could not be made");
-        return false;
-    }
-    return saveWhole(
-        path,
-        [&](QIODevice& device, QString&) {
-            device.write(png);
-            return true;
-        },
-        error);
+    return saveWhole(path, pngPage(puzzle, kind, paper), error);
 }
 
 QStringList exportFiles(const QString& path, bool withSolution)
@@ -284,15 +313,15 @@ bool exportPuzzle(const QString& path, const Puzzle& puzzle, bool withSolution, 
         error = QStringLiteral("the name must end in .pdf, .svg or .png");
         return false;
     }
-    const auto writePage = format == PageFileFormat::Svg ? writeSvgPage : writePngPage;
-    if (!writePage(path, puzzle, PageKind::Puzzle, paper, error))
-        return false;
-    if (withSolution && !writePage(solutionFileName(path), puzzle, PageKind::Solution, paper, error)) {
-        // The export is the pair: without its solution, the page goes too.
-        QFile::remove(path);
-        return false;
-    }
-    return true;
+    const auto page = format == PageFileFormat::Svg ? svgPage : pngPage;
+    if (!withSolution)
+        return saveWhole(path, page(puzzle, PageKind::Puzzle, paper), error);
+    // The export is the pair: both are written before either replaces a
+    // file, so an older page the player agreed to replace is not lost when
+    // the solution's file cannot be written.
+    return saveAllWhole({{path, page(puzzle, PageKind::Puzzle, paper)},
+                         {solutionFileName(path), page(puzzle, PageKind::Solution, paper)}},
+                        error);
 }
 
 } // namespace quorvane

@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <vector>
 #include <optional>
 
 class QIODevice;
@@ -54,11 +55,23 @@ QPageLayout pageLayoutFor(const QPageSize& paper);
 // Where a page draws on an image of the whole sheet at the given resolution.
 QRectF imagePageArea(const QPageSize& paper, int dotsPerInch);
 
-// Writes the file at `path` whole or not at all: `write` fills the open
-// device and returns false (with `error` set) when it cannot. On failure
-// `error` says why, in a few words fit for a message.
-bool saveWhole(const QString& path, const std::function<bool(QIODevice& device, QString& error)>& write,
-               QString& error);
+// Fills the open device with a file's contents; false (with `error` set)
+// when it cannot.
+using FileWriter = std::function<bool(QIODevice& device, QString& error)>;
+
+// Writes the file at `path` whole or not at all. On failure `error` says
+// why, in a few words fit for a message.
+bool saveWhole(const QString& path, const FileWriter& write, QString& error);
+
+// Writes several files whole, or none of them: each is written in full
+// beside its place first, and only when every one has been do they replace
+// the files of their names. A file that cannot be written leaves every file
+// there as it was.
+struct FileToSave {
+    QString path;
+    FileWriter write;
+};
+bool saveAllWhole(const std::vector<FileToSave>& files, QString& error);
 
 // The puzzle of a page of a booklet, by its place in the booklet; asked once
 // for its puzzle page and again for its solution page, so that a booklet of
@@ -102,7 +115,8 @@ QStringList exportFiles(const QString& path, bool withSolution);
 // One puzzle saved as the game's Export does, by the suffix of `path`: a PDF
 // of one page, or two with the solution; an SVG or PNG page, and with the
 // solution a second file named by solutionFileName. On failure no file of
-// the export is left.
+// the export is left, and the files it would have replaced are kept as
+// they were.
 bool exportPuzzle(const QString& path, const Puzzle& puzzle, bool withSolution, const QPageSize& paper,
                   QString& error);
 

@@ -32,4 +32,19 @@ inline QPoint withinScreen(const QRect& available, QPoint corner, QSize outer)
     return corner;
 }
 
+// Places a top-level window, before it is shown, centred over the window of
+// `over` and within its screen; the window's frame is taken to be as thick
+// as that of `over`'s window, which is shown.
+inline void centreOver(QWidget& window, const QWidget& over)
+{
+    const QWidget* below = over.window();
+    const QSize frame = below->frameGeometry().size() - below->size();
+    QRect placed(QPoint(0, 0), window.size() + frame);
+    placed.moveCenter(below->frameGeometry().center());
+    QPoint corner = placed.topLeft();
+    if (const QScreen* screen = below->screen())
+        corner = withinScreen(screen->availableGeometry(), corner, placed.size());
+    window.move(corner);
+}
+
 } // namespace quorvane

@@ -19,6 +19,9 @@ namespace {
 constexpr int ClientWidth = 11085;
 constexpr int ClientHeight = 6690;
 
+constexpr QRect TextTwips(120, 120, 10920, 6495);
+constexpr double TextPoints = 9.75;
+
 bool closesWindow(const QKeyEvent& key)
 {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Escape;
@@ -33,7 +36,7 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window)
 
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(twipsToPixels(120, 120, 10920, 6495));
+    Text1->setGeometry(scale_.rect(TextTwips));
     Text1->setReadOnly(true);
     Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Text1->setFrameShape(QFrame::NoFrame);
@@ -41,7 +44,7 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window)
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     Text1->setPalette(palette);
     QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(9.75);
+    font.setPointSizeF(TextPoints);
     Text1->setFont(font);
 
     // Outside the visible area: it exists only to be pressed by Enter and Esc.
@@ -68,17 +71,33 @@ void frmHelp::showKeys()
 
 void frmHelp::showWith(const QString& caption, const QString& text)
 {
-    // A closed window opens anew, centred; an open one comes to the front.
+    // A closed window opens anew, centred on the screen, or over the window
+    // it belongs to when that is zoomed; an open one comes to the front.
     if (isVisible()) {
         raise();
         activateWindow();
     } else {
-        centreOnScreen(*this);
+        if (scale_.factor > 1.0 && parentWidget())
+            centreOver(*this, *parentWidget());
+        else
+            centreOnScreen(*this);
         show();
     }
     showNormal();
     setWindowTitle(caption);
     Text1->setPlainText(text);
+}
+
+void frmHelp::setScale(double factor)
+{
+    if (factor == scale_.factor)
+        return;
+    scale_.factor = factor;
+    resize(scale_.length(ClientWidth), scale_.length(ClientHeight));
+    Text1->setGeometry(scale_.rect(TextTwips));
+    QFont font = Text1->font();
+    font.setPointSizeF(TextPoints * factor);
+    Text1->setFont(font);
 }
 
 void frmHelp::Command1_Click()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Twips.h"
+
 #include <QWidget>
 
 class QPlainTextEdit;
@@ -32,6 +34,11 @@ public:
     // The keys of play, one a line with what it does, CR LF line breaks.
     static QString keysText();
 
+    // Draws the window `factor` times its starting size, its text too; it
+    // opens at the scale of the main window.
+    void setScale(double factor);
+    const TwipsScale& scale() const { return scale_; }
+
     // The rules of the game, with CR LF line breaks.
     static QString helpText();
 
@@ -49,6 +56,8 @@ protected:
 
 private:
     void showWith(const QString& caption, const QString& text);
+
+    TwipsScale scale_;
 };
 
 } // namespace quorvane

@@ -4,6 +4,7 @@
 #include "CommandButton.h"
 #include "NumberFormat.h"
 #include "Pictures.h"
+#include "ScaledWidgets.h"
 #include "TextFit.h"
 #include "Twips.h"
 #include "WindowPlacement.h"
@@ -24,10 +25,11 @@ namespace {
 constexpr int ClientWidth = 2895;
 constexpr int ClientHeight = 2895;
 
-QPushButton* makeButton(const QString& caption, const QRect& place, QWidget* parent)
+QPushButton* makeButton(const QString& caption, const QRect& twips, const TwipsScale& scale, QWidget* parent)
 {
     auto* button = new CommandButton(caption, parent);
-    button->setGeometry(place);
+    placeInTwips(button, twips, scale);
+    scaleFontWithLayout(button);
     // Neither button is the default: Enter in the text box is "Create", and
     // on a button it presses that button.
     button->setAutoDefault(false);
@@ -53,23 +55,25 @@ void frmPuzzleNumber::createControls()
     Label1 = new QLabel(
         QStringLiteral("Please type a number from one to two billion or so  (1 to 2,147,483,647)"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(twipsToPixels(120, 120, 2655, 495));
+    placeInTwips(Label1, QRect(120, 120, 2655, 495), scale_);
+    scaleFontWithLayout(Label1);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(twipsToPixels(360, 840, 2175, 420));
+    placeInTwips(Text1, QRect(360, 840, 2175, 420), scale_);
     QFont font = Text1->font();
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")});
     font.setPointSize(12);
     font.setBold(true);
     Text1->setFont(font);
+    scaleFontWithLayout(Text1);
     Text1->installEventFilter(this);
 
-    cmdCreate = makeButton(QStringLiteral("Create Puzzle"), twipsToPixels(840, 1440, 1215, 615), this);
+    cmdCreate = makeButton(QStringLiteral("Create Puzzle"), QRect(840, 1440, 1215, 615), scale_, this);
     cmdCreate->setObjectName(QStringLiteral("cmdCreate"));
-    cmdEsc = makeButton(QStringLiteral("Never Mind"), twipsToPixels(840, 2280, 1215, 495), this);
+    cmdEsc = makeButton(QStringLiteral("Never Mind"), QRect(840, 2280, 1215, 495), scale_, this);
     cmdEsc->setObjectName(QStringLiteral("cmdEsc"));
     connect(cmdCreate, &QPushButton::clicked, this, &frmPuzzleNumber::cmdCreate_Click);
     connect(cmdEsc, &QPushButton::clicked, this, &frmPuzzleNumber::cmdEsc_Click);
@@ -97,8 +101,24 @@ std::optional<std::int32_t> frmPuzzleNumber::ask(QWidget* parent, MessageBoxServ
                                                  const QLocale& locale)
 {
     frmPuzzleNumber dialog(parent, boxes, locale);
+    // Over a zoomed window, at its scale and over it; at the starting size
+    // centred on the screen.
+    if (const double factor = windowScale(parent); factor > 1.0 && parent) {
+        dialog.setScale(factor);
+        centreOver(dialog, *parent);
+    }
     dialog.exec();
     return dialog.chosenNumber();
+}
+
+void frmPuzzleNumber::setScale(double factor)
+{
+    if (factor == scale_.factor)
+        return;
+    scale_.factor = factor;
+    applyTwipsScale(this, scale_);
+    setFixedSize(scale_.length(ClientWidth), scale_.length(ClientHeight));
+    fitTexts();
 }
 
 void frmPuzzleNumber::cmdCreate_Click()

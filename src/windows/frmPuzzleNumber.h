@@ -2,6 +2,7 @@
 #pragma once
 
 #include "MessageBoxes.h"
+#include "Twips.h"
 
 #include <QDialog>
 #include <QLocale>
@@ -32,6 +33,11 @@ public:
     static std::optional<std::int32_t> ask(QWidget* parent, MessageBoxService& boxes,
                                            const QLocale& locale = QLocale());
 
+    // Draws the dialog `factor` times its starting size: its controls and
+    // their fonts. It opens at the scale of the window it is opened over.
+    void setScale(double factor);
+    const TwipsScale& scale() const { return scale_; }
+
     // The number accepted by "Create Puzzle", if any.
     std::optional<std::int32_t> chosenNumber() const { return chosen_; }
 
@@ -60,6 +66,7 @@ private:
     MessageBoxService& boxes_;
     QLocale locale_;
     std::optional<std::int32_t> chosen_;
+    TwipsScale scale_;
 };
 
 } // namespace quorvane

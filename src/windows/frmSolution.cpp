@@ -137,6 +137,10 @@ void frmSolution::FillSolutionWindow(const Puzzle& puzzle)
 
 void frmSolution::showModally()
 {
+    // Every showing starts on "New random puzzle", marked as the keyboard's
+    // focus is, whichever button had it the last time.
+    cmdNewRandom->setFocus(Qt::TabFocusReason);
+    setAttribute(Qt::WA_KeyboardFocusChange);
     Timer1.start();
     closingByProgram_ = false;
     exec();
@@ -165,6 +169,17 @@ void frmSolution::reject()
 {
     // Esc is the window's cancel button: "New random puzzle".
     cmdNewRandom->click();
+}
+
+void frmSolution::changeEvent(QEvent* event)
+{
+    // Activating a window forgets that the keyboard moved its focus; here
+    // the focus stays drawn as the keyboard's.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        update();
+    }
+    QDialog::changeEvent(event);
 }
 
 void frmSolution::closeEvent(QCloseEvent* event)

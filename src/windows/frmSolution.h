@@ -32,8 +32,9 @@ public:
     // "A solution to puzzle " with its grouped number.
     void FillSolutionWindow(const Puzzle& puzzle);
 
-    // Starts the blinking and shows the window modally; returns when the
-    // window has been closed.
+    // Starts the blinking and shows the window modally, the keyboard's
+    // focus shown on "New random puzzle"; returns when the window has been
+    // closed.
     void showModally();
 
     // Draws the window `factor` times its starting size: the cells, the
@@ -67,6 +68,7 @@ Q_SIGNALS:
 protected:
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createCells();

@@ -11,7 +11,10 @@
 run_in_virtual_display() {
     if [ -z "${QUORVANE_IN_XVFB:-}" ]; then
         export QUORVANE_IN_XVFB=1
-        exec xvfb-run -a -s "-screen 0 ${SCREEN:-1280x900x24}" "$0" "$@"
+        # Keys repeat only after 30 s: on a busy machine a key's release can
+        # come late enough for the server to repeat the key, and a repeated
+        # Return or Escape acts twice.
+        exec xvfb-run -a -s "-screen 0 ${SCREEN:-1280x900x24} -ardelay 30000 -arinterval 30000" "$0" "$@"
     fi
     export QT_QPA_PLATFORM=xcb
     openbox >/dev/null 2>&1 &

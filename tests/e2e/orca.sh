@@ -76,9 +76,10 @@ keys() {
     sleep 0.6
 }
 # said TEXT: whether Orca says TEXT (a fixed string) since the mark, within
-# ten seconds.
+# thirty seconds: a key that Qt offers Orca first and Orca does not answer in
+# time reaches the game only when the offer times out.
 said() {
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         spoken | grep -qF -- "$1" && return 0
         sleep 0.1
     done
@@ -179,10 +180,10 @@ xdotool windowactivate --sync "$solution" key Escape
 heard "back in the main window" "Quorvane frame"
 sleep 1
 set_mark
-xdotool key --clearmodifiers alt+s
-wait_for_window '^Verify!$' 10 >/dev/null || fail "the surrender question never appeared"
+xdotool key --window "$main" --clearmodifiers alt+s
+question=$(wait_for_window '^Verify!$' 10) || fail "the surrender question never appeared"
 sleep 0.5
-xdotool key Return
+xdotool key --window "$question" Return
 heard "a surrender" "Surrendered"
 if spoken | grep -q "Solved"; then fail "a surrender was heard as a success"; fi
 told_before_window

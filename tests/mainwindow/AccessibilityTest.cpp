@@ -8,9 +8,12 @@
 #include "MainWindowAccessibility.h"
 #include "ScreenReaderBridge.h"
 #include "Twips.h"
+#include "frmHelp.h"
+#include "frmPuzzleNumber.h"
 
 #include <QAccessible>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <private/qguiapplication_p.h>
@@ -18,6 +21,7 @@
 #include <qpa/qplatformintegration.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +59,9 @@ class ScreenReader : public HandMadePuzzle {
         // As when a screen reader is listening: Qt sends change events
         // only then.
         platform()->setActive(true);
+        // What the window's activation tells is left to its own test.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QCoreApplication::processEvents();
         sentEvents = &sent;
         previous = QAccessible::installUpdateHandler(record);
     }
@@ -168,6 +175,63 @@ TEST_F(ScreenReader, EachTileIsNamedByItsWordAndDescribedByItsState)
     EXPECT_EQ(description("STONE"), QStringLiteral("5 letters, in the list"));
     EXPECT_FALSE(sentOf(QAccessible::DescriptionChanged).empty());
     EXPECT_FALSE(of(tile("CART"))->state().focused); // a press hides the focus
+}
+
+// A window of the game left with a key gives the keyboard back to the main
+// window: it is the active window again, the mark shows on the focused
+// tile, and that tile is the last one told as focused, so that a screen
+// reader names it and not the window alone. Left with the pointer, the mark
+// stays hidden, as after any press.
+TEST_F(ScreenReader, AWindowLeftWithAKeyGivesTheKeyboardBackToTheFocusedTile)
+{
+    const QString focused = window->wordList().tile(window->keyboard().focus())->accessibleName();
+    const auto leaveNumberDialog = [](bool byKey) {
+        whenModal([byKey](QWidget* modal) {
+            auto* dialog = qobject_cast<frmPuzzleNumber*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            if (byKey)
+                QTest::keyClick(dialog->cmdEsc, Qt::Key_Space);
+            else
+                QTest::mouseClick(dialog->cmdEsc, Qt::LeftButton);
+        });
+    };
+    const struct {
+        const char* name;
+        bool byKey;
+        std::function<void()> openAndLeave;
+    } cases[] = {
+        {"the number dialog, Never Mind clicked", false,
+         [&] {
+             leaveNumberDialog(false);
+             trigger(Command::ChoosePuzzleNumber);
+         }},
+        {"the number dialog, Never Mind by the space bar", true,
+         [&] {
+             leaveNumberDialog(true);
+             trigger(Command::ChoosePuzzleNumber);
+         }},
+        {"help, closed with Escape", true,
+         [&] {
+             trigger(Command::Help);
+             ASSERT_TRUE(QTest::qWaitFor([&] { return window->helpWindow()->Text1->hasFocus(); }));
+             QTest::keyClick(window->helpWindow()->Text1, Qt::Key_Escape);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        sent.clear();
+        c.openAndLeave();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        // Until what the activation queued has run.
+        bool settled = false;
+        QTimer::singleShot(0, [&] { settled = true; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return settled; }));
+        EXPECT_EQ(window->keyboard().markShown(), c.byKey);
+        const std::vector<QString> focus = sentOf(QAccessible::Focus);
+        EXPECT_EQ(!focus.empty() && focus.back() == focused, c.byKey)
+            << (focus.empty() ? std::string("no focus told") : "the last told " + focus.back().toStdString());
+    }
 }
 
 TEST_F(ScreenReader, TheBoardIsATableOfSeventeenBySeventeenNamedCells)

@@ -299,8 +299,11 @@ TEST_F(Keyboard, TheLastWordSolvesAndANewPuzzleStartsTheKeyboardAfresh)
     EXPECT_EQ(cuesStarted().back(), "start 0"); // the new puzzle's
     EXPECT_EQ(focus(), 0);
     EXPECT_EQ(window->keyboard().cursor(), 0);
-    EXPECT_FALSE(window->focusMark()->isVisible());
     EXPECT_FALSE(window->keyboard().held());
+    // The keys were the last in use: once the solution window has gone, the
+    // mark shows on the first tile.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->focusMark()->isVisible(); }, 1000));
+    EXPECT_EQ(window->focusMark()->widget(), window->wordList().tile(0));
 }
 
 TEST_F(Keyboard, TheDesktopShortcutsStandBesideTheirItemsAndAskTheSameQuestions)

@@ -11,11 +11,13 @@
 // count, every tile widget with the model at the window's scale, the placed
 // words with the puzzle's runs, the tiles in view, the pointer grab with the
 // drag, the keyboard's hand and focus mark with the model, and what a screen
-// reader reads with the model; a tile put back with Escape must be as it was
-// when it was picked up, an undo must put its tile back as it was before the
-// gesture and tell a screen reader so, and a redo straight after an undo
-// must bring the board back as it was, both without a cue. The screen is
-// 1920 by 1080 pixels, so the zoom has room.
+// reader reads with the model; a tile put back with Escape, or by a menu
+// command during a hold, must be as it was when it was picked up, an undo
+// must put its tile back as it was before the gesture and tell a screen
+// reader so, and a redo straight after an undo must bring the board back as
+// it was, both without a cue. The menus' keys (shortcuts, File closed with
+// Escape, a lone Alt) come in a gesture of their own. The screen is 1920 by
+// 1080 pixels, so the zoom has room.
 //
 // The monkey's choices come from the game's own RandomGenerator and a fixed
 // seed (QUORVANE_MONKEY_SEED and QUORVANE_MONKEY_STEPS override the seed and
@@ -81,9 +83,12 @@ enum class Gesture {
     Close,
     Resize,
     Undo,
-    Redo
+    Redo,
+    // The menus' keys: their shortcuts, File opened and closed with
+    // Escape, a lone Alt; often while the keyboard holds a tile.
+    MenuKey
 };
-constexpr int GestureKinds = 22;
+constexpr int GestureKinds = 23;
 constexpr std::array<const char*, GestureKinds> GestureNames = {"press",
                                                                 "move",
                                                                 "release",
@@ -105,7 +110,8 @@ constexpr std::array<const char*, GestureKinds> GestureNames = {"press",
                                                                 "close box",
                                                                 "resize",
                                                                 "undo",
-                                                                "redo"};
+                                                                "redo",
+                                                                "menu key"};
 
 // The offscreen platform cannot grab the pointer and says so at every
 // pick-up; the monkey picks up thousands of tiles.
@@ -272,7 +278,7 @@ class Monkey : public WindowFixture {
             {Gesture::NewNumber, 2},   {Gesture::Surrender, 2},      {Gesture::Quit, 2},
             {Gesture::Close, 2},       {Gesture::NavigationKey, 30}, {Gesture::Letter, 10},
             {Gesture::EnterKey, 20},   {Gesture::EscapeKey, 5},      {Gesture::DeleteKey, 5},
-            {Gesture::Resize, 6},      {Gesture::Undo, 30},          {Gesture::Redo, 15}};
+            {Gesture::Resize, 6},      {Gesture::Undo, 30},          {Gesture::Redo, 15}, {Gesture::MenuKey, 6}};
         // The keyboard holds a tile.
         static constexpr Weight Holding[] = {
             {Gesture::Press, 60},       {Gesture::Move, 20},      {Gesture::Release, 20},
@@ -281,7 +287,7 @@ class Monkey : public WindowFixture {
             {Gesture::Quit, 2},         {Gesture::Close, 2},      {Gesture::NavigationKey, 400},
             {Gesture::Letter, 20},      {Gesture::EnterKey, 120}, {Gesture::EscapeKey, 60},
             {Gesture::DeleteKey, 20},   {Gesture::Resize, 2},     {Gesture::Undo, 20},
-            {Gesture::Redo, 5}};
+            {Gesture::Redo, 5}, {Gesture::MenuKey, 30}};
         static constexpr Weight InDrag[] = {
             {Gesture::Press, 30},      {Gesture::Move, 520},         {Gesture::Release, 300},
             {Gesture::RightClick, 10}, {Gesture::DoubleClick, 20},   {Gesture::Space, 60},
@@ -289,7 +295,7 @@ class Monkey : public WindowFixture {
             {Gesture::NewNumber, 1},   {Gesture::Surrender, 1},      {Gesture::Quit, 3},
             {Gesture::Close, 3},       {Gesture::NavigationKey, 10}, {Gesture::Letter, 5},
             {Gesture::EnterKey, 10},   {Gesture::EscapeKey, 10},     {Gesture::DeleteKey, 5},
-            {Gesture::Resize, 4},      {Gesture::Undo, 10},          {Gesture::Redo, 5}};
+            {Gesture::Resize, 4},      {Gesture::Undo, 10},          {Gesture::Redo, 5}, {Gesture::MenuKey, 4}};
         static constexpr Weight PlayingIdle[] = {{Gesture::Press, 920},      {Gesture::Move, 20},
                                                  {Gesture::Space, 20},       {Gesture::Hint, 30},
                                                  {Gesture::DoubleClick, 10}, {Gesture::KeyPlay, 40}};
@@ -418,7 +424,49 @@ class Monkey : public WindowFixture {
         case Gesture::Redo:
             redo();
             break;
+        case Gesture::MenuKey:
+            menuKey();
+            break;
         }
+    }
+
+    // A key of the menus. A command (by its shortcut) puts a tile the
+    // keyboard holds back first; opening File and closing it with Escape,
+    // or a lone Alt, leaves the hold to the keys of play, which the monkey
+    // then presses.
+    void menuKey()
+    {
+        const bool holding = window->keyboard().held().has_value();
+        const int r = below(100);
+        if (r < 25) {
+            boxes.answer({drawAnswer()});
+            QTest::keyClick(handle(), Qt::Key_N, Qt::ControlModifier);
+            commandDuringHold = holding;
+        } else if (r < 40) {
+            boxes.answer({Answer::No});
+            QTest::keyClick(handle(), Qt::Key_Q, Qt::ControlModifier);
+            commandDuringHold = holding;
+        } else if (r < 50) {
+            QTest::keyClick(handle(), Qt::Key_F1);
+            commandDuringHold = holding;
+            if (window->helpWindow())
+                window->helpWindow()->close();
+        } else {
+            if (r < 75) {
+                QTest::keyClick(handle(), Qt::Key_F, Qt::AltModifier);
+                if (QWidget* menu = QApplication::activePopupWidget())
+                    QTest::keyClick(menu, Qt::Key_Escape);
+            } else {
+                QTest::keyClick(handle(), Qt::Key_Alt);
+            }
+            QCoreApplication::processEvents();
+            if (QApplication::activePopupWidget())
+                modalTrouble = "a menu stayed open after Escape";
+            static constexpr Qt::Key Keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right,
+                                               Qt::Key_Escape};
+            key(Keys[below(5)]);
+        }
+        QCoreApplication::processEvents();
     }
 
     // A new size for the window: dragged to any size (sometimes smaller
@@ -982,6 +1030,7 @@ class Monkey : public WindowFixture {
     RandomGenerator dice{seed};
     QTimer modalPoll;
     bool actionPending = false;
+    bool commandDuringHold = false;
     bool solutionSeen = false;
     std::string modalTrouble;
 
@@ -1023,6 +1072,7 @@ TEST_F(Monkey, RandomGesturesKeepTheBoardConsistent)
         const std::optional<int> heldBefore = window->keyboard().held();
         const std::int32_t puzzleBefore = window->puzzleNumber();
         lastKey = Qt::Key_unknown;
+        commandDuringHold = false;
         perform(gesture);
         if (boxes.unanswered() > 0)
             modalTrouble = "the " + std::string(GestureNames[static_cast<std::size_t>(gesture)]) +
@@ -1033,6 +1083,20 @@ TEST_F(Monkey, RandomGesturesKeepTheBoardConsistent)
             ASSERT_TRUE(stateOf(*heldBefore) == pickedUp &&
                         window->playBoard().wordsPlaced() == placedAtPickUp)
                 << "seed " << seed << ", step " << step << ": " << pickedUp.word << " was not put back"
+                << trace();
+        }
+        // So does a command of the menus; the arrows and Escape after File
+        // or Alt act on the hold.
+        if (heldBefore && commandDuringHold && window->puzzleNumber() == puzzleBefore) {
+            ASSERT_FALSE(window->keyboard().held()) << "seed " << seed << ", step " << step << trace();
+            ASSERT_TRUE(stateOf(*heldBefore) == pickedUp &&
+                        window->playBoard().wordsPlaced() == placedAtPickUp)
+                << "seed " << seed << ", step " << step << ": a command left " << pickedUp.word
+                << " out of place" << trace();
+        }
+        if (heldBefore && gesture == Gesture::MenuKey && !commandDuringHold && lastKey != Qt::Key_Escape) {
+            ASSERT_TRUE(window->keyboard().held())
+                << "seed " << seed << ", step " << step << ": the hold ended at an arrow after the menus"
                 << trace();
         }
         ++tally[static_cast<std::size_t>(gesture)];

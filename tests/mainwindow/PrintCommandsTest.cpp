@@ -12,11 +12,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
+
+#include <functional>
+#include <vector>
 
 namespace quorvane::testing {
 namespace {
@@ -112,6 +117,57 @@ TEST_F(PrintCommands, PrintPreviewAddsTheSolutionPageAndPrintsThroughThePrinter)
     EXPECT_TRUE(pdfText(pdf, 1).contains(QStringLiteral("Quorvane puzzle 1,234,567")));
     EXPECT_TRUE(pdfText(pdf, 2).contains(QStringLiteral("Quorvane puzzle 1,234,567: the solution")));
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// The preview is usable from the keyboard: Tab reaches every button of its
+// tool bar that is shown and enabled (the rest are behind the bar's extension button,
+// itself reached), Return presses the focused one, and Ctrl+P prints (Qt's
+// print dialog comes first).
+TEST_F(PrintCommands, ThePreviewsToolBarIsReachedWithTabAndPrintsFromTheKeys)
+{
+    std::vector<QString> notReached;
+    double zoomBefore = 0, zoomAfter = 0;
+    int printDialogs = 0;
+    whenModal([&](QWidget* modal) {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
+        ASSERT_NE(preview, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(preview));
+        QSet<QWidget*> focused;
+        for (int tab = 0; tab < 60; ++tab) {
+            QWidget* at = QApplication::focusWidget();
+            focused.insert(at);
+            QTest::keyClick(at ? at : preview, Qt::Key_Tab);
+        }
+        QToolButton* zoomIn = nullptr;
+        for (QToolButton* button : preview->findChildren<QToolButton*>()) {
+            const QString name =
+                button->defaultAction() ? button->defaultAction()->text() : button->toolTip();
+            if (button->isVisible() && button->isEnabled() && !focused.contains(button))
+                notReached.push_back(name);
+            if (name == QLatin1String("Zoom in"))
+                zoomIn = button;
+        }
+        auto* pages = preview->findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(zoomIn, nullptr);
+        ASSERT_NE(pages, nullptr);
+        zoomIn->setFocus(Qt::TabFocusReason);
+        zoomBefore = pages->zoomFactor();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        zoomAfter = pages->zoomFactor();
+
+        whenModal(
+            [&](QWidget* dialog) {
+                printDialogs += qobject_cast<QPrintDialog*>(dialog) != nullptr;
+                static_cast<QDialog*>(dialog)->reject();
+            },
+            preview);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+        preview->reject();
+    });
+    trigger(Command::Print);
+    EXPECT_TRUE(notReached.empty()) << notReached.front().toStdString();
+    EXPECT_GT(zoomAfter, zoomBefore);
+    EXPECT_EQ(printDialogs, 1);
 }
 
 TEST_F(PrintCommands, APrinterFileThatCannotBeWrittenGivesAMessage)
@@ -275,8 +331,10 @@ TEST_F(PrintCommands, ThePuzzleNumberCanBeSelectedWithTheMouse)
     // A double-click on a group of digits takes the whole number.
     auto* selectable = const_cast<QLabel*>(label);
     selectable->setSelection(0, 0);
-    const auto send = [selectable](QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::MouseButtons held) {
-        QMouseEvent event(type, QPointF(point), QPointF(selectable->mapToGlobal(point)), button, held, Qt::NoModifier);
+    const auto send = [selectable](QEvent::Type type, QPoint point, Qt::MouseButton button,
+                                   Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(point), QPointF(selectable->mapToGlobal(point)), button, held,
+                          Qt::NoModifier);
         QApplication::sendEvent(selectable, &event);
     };
     const QPoint inside(label->width() / 2, label->height() / 2);

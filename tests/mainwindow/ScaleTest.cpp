@@ -5,20 +5,24 @@
 // the solution window at the window's scale, and letter pictures drawn for
 // their size. The offscreen screen is 1920 by 1080 pixels (see
 // screen-1920x1080.json).
-#include "MainWindowAccessibility.h"
-#include "ScreenReaderBridge.h"
 #include "FocusMark.h"
 #include "HandMadePuzzle.h"
 #include "LetterPictures.h"
+#include "MainWindowAccessibility.h"
 #include "PointerSolve.h"
+#include "ScreenReaderBridge.h"
 
 #include "Colours.h"
+#include "MessageBoxes.h"
 #include "TextFit.h"
+#include "frmPuzzleNumber.h"
 
 #include <QAccessible>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScreen>
 
 namespace quorvane::testing {
@@ -319,6 +323,9 @@ TEST_F(Scale, TheZoomKeysStepThroughTheSizesTheScreenAllows)
         QTest::keyClick(window->windowHandle(), step.key, Qt::ControlModifier);
         (void)QTest::qWaitFor([&] { return std::abs(window->scale().factor - step.factor) < 1e-9; }, 500);
         EXPECT_DOUBLE_EQ(window->scale().factor, step.factor);
+        // Greyed at their ends: 200 % is the largest step this screen takes.
+        EXPECT_EQ(window->command(Command::ZoomIn)->isEnabled(), step.factor < 2.0);
+        EXPECT_EQ(window->command(Command::ZoomOut)->isEnabled(), step.factor > 1.0);
         // A zoom step sets the client area to the step's size exactly.
         const QSize client(static_cast<int>(780 * step.factor),
                            static_cast<int>(std::ceil(498 * step.factor)));
@@ -383,6 +390,63 @@ TEST_F(Scale, TheSolutionWindowOpensAtTheWindowsScaleOverTheWordList)
         boxes.answer({Answer::Yes});
         window->command(Command::Surrender)->trigger();
         EXPECT_TRUE(checked);
+    }
+}
+
+// Over a zoomed window the number dialog, the message boxes and help open at
+// its scale, centred over it and within the screen; at the starting size
+// they keep their size, and the dialog and help their place at the centre
+// of the screen.
+TEST_F(Scale, DialogsAndBoxesOpenAtTheWindowsScaleOverIt)
+{
+    QtMessageBoxes realBoxes;
+    int textPixels = 0, boxPixels = 0, helpPixels = 0;
+    for (const double factor : {1.0, 2.0}) {
+        SCOPED_TRACE(factor);
+        resizeClient(*window, {static_cast<int>(780 * factor), static_cast<int>(std::ceil(498 * factor))});
+        window->move(40, 30);
+        (void)QTest::qWaitFor([&] { return window->pos() == QPoint(40, 30); }, 500);
+        const QPoint over = factor > 1 ? window->frameGeometry().center() : available().center();
+
+        whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<frmPuzzleNumber*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->size(), QSize(193, 193) * factor);
+            EXPECT_EQ(dialog->cmdCreate->geometry(), QRect(QPoint(56, 96) * factor, QSize(81, 41) * factor));
+            EXPECT_LE((dialog->frameGeometry().center() - over).manhattanLength(), 4);
+            EXPECT_TRUE(available().contains(dialog->frameGeometry()));
+            for (const QWidget* control :
+                 {static_cast<QWidget*>(dialog->Label1), static_cast<QWidget*>(dialog->Text1),
+                  static_cast<QWidget*>(dialog->cmdCreate)})
+                EXPECT_TRUE(showsWhole(*control)) << control->objectName().toStdString();
+            if (textPixels == 0)
+                textPixels = QFontInfo(dialog->Text1->font()).pixelSize();
+            expectGrown(*dialog->Text1, textPixels, factor);
+            dialog->cmdEsc->click();
+        });
+        trigger(Command::ChoosePuzzleNumber);
+
+        whenModal([&](QWidget* modal) {
+            if (boxPixels == 0)
+                boxPixels = QFontInfo(modal->font()).pixelSize();
+            expectGrown(*modal, boxPixels, factor);
+            EXPECT_LE((modal->frameGeometry().center() - window->frameGeometry().center()).manhattanLength(),
+                      4);
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        realBoxes.inform(window.get(), QStringLiteral("Here is the hint:"), QStringLiteral("Top left"),
+                         BoxIcon::None);
+
+        trigger(Command::Help);
+        frmHelp* help = window->helpWindow();
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->size(), QSize(739, 446) * factor);
+        EXPECT_EQ(help->Text1->geometry(), QRect(QPoint(8, 8) * factor, QSize(728, 433) * factor));
+        EXPECT_LE((help->frameGeometry().center() - over).manhattanLength(), 4);
+        if (helpPixels == 0)
+            helpPixels = QFontInfo(help->Text1->font()).pixelSize();
+        expectGrown(*help->Text1, helpPixels, factor);
+        help->close();
     }
 }
 

@@ -112,6 +112,26 @@ TEST_F(SolutionWindow, EnterOnAFocusedButtonPressesIt)
     EXPECT_EQ(boxes.shown.size(), 3u) << "only the surrender questions";
 }
 
+// Each showing starts with the keyboard's focus on "New random puzzle",
+// drawn as keyboard focus, whichever button had it when the window closed.
+TEST_F(SolutionWindow, EachShowingFocusesNewRandomPuzzleVisibly)
+{
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        boxes.answer({Answer::Yes});
+        whenModal([&](QWidget*) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&solution()));
+            EXPECT_EQ(solution().focusWidget(), solution().cmdNewRandom);
+            EXPECT_TRUE(solution().testAttribute(Qt::WA_KeyboardFocusChange));
+            QTest::keyClick(&solution(), Qt::Key_Tab);
+            EXPECT_EQ(solution().focusWidget(), solution().cmdPuzzleNumber);
+            solution().cmdNewRandom->click();
+        });
+        window->command(Command::Surrender)->trigger();
+        EXPECT_FALSE(solution().isVisible());
+    }
+}
+
 TEST_F(SolutionWindow, QuitEndsTheProgramWithoutAQuestion)
 {
     boxes.answer({Answer::Yes});

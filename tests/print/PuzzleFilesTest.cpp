@@ -296,6 +296,32 @@ TEST(PuzzleFiles, AFolderThatCannotBeWrittenLeavesNoFile)
     EXPECT_TRUE(folder.entries().isEmpty());
 }
 
+// The player agreed to replace an older page, but the solution's file
+// cannot be written (a folder holds its name): the older page is kept as it
+// was, and nothing of the export is left beside it.
+TEST(PuzzleFiles, ASolutionThatCannotBeWrittenKeepsTheReplacedPage)
+{
+    const Puzzle puzzle = makePuzzle(7);
+    for (const char* name : {"page.svg", "page.png"}) {
+        SCOPED_TRACE(name);
+        ScratchFolder folder;
+        const QString page = folder.file(QLatin1String(name));
+        {
+            QFile older(page);
+            ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+            older.write("older page");
+        }
+        ASSERT_TRUE(QDir().mkdir(solutionFileName(page)));
+        QString error;
+        EXPECT_FALSE(exportPuzzle(page, puzzle, true, A4, error));
+        EXPECT_FALSE(error.isEmpty());
+        QFile kept(page);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("older page"));
+        EXPECT_EQ(folder.entries().size(), 2) << folder.entries().join(QLatin1Char(' ')).toStdString();
+    }
+}
+
 // Run by tests/print/full-disk.sh on a small tmpfs that it mounts, named by
 // QUORVANE_FULL_DISK; left out of the ordinary run.
 TEST(PuzzleFilesFullDisk, AFailedWriteLeavesNoFileAndKeepsTheOldOne)
