@@ -180,10 +180,10 @@ xdotool windowactivate --sync "$solution" key Escape
 heard "back in the main window" "Quorvane frame"
 sleep 1
 set_mark
-xdotool key --window "$main" --clearmodifiers alt+s
+xdotool key --clearmodifiers alt+s
 question=$(wait_for_window '^Verify!$' 10) || fail "the surrender question never appeared"
 sleep 0.5
-xdotool key --window "$question" Return
+xdotool key Return
 heard "a surrender" "Surrendered"
 if spoken | grep -q "Solved"; then fail "a surrender was heard as a success"; fi
 told_before_window
