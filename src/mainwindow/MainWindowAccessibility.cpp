@@ -363,11 +363,21 @@ void BoardCells::setCellName(int n, const QString& name)
     }
 }
 
+namespace {
+
+// A widget that only the screen reader meets: no size, no pointer.
+void makeUnseen(QWidget& widget, const QString& name)
+{
+    widget.setObjectName(name);
+    widget.setAttribute(Qt::WA_TransparentForMouseEvents);
+    widget.setFixedSize(0, 0);
+}
+
+} // namespace
+
 TileList::TileList(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("tileList"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFixedSize(0, 0);
+    makeUnseen(*this, QStringLiteral("tileList"));
 }
 
 void TileList::setTiles(QList<QWidget*> tiles)
@@ -381,9 +391,7 @@ void TileList::setTiles(QList<QWidget*> tiles)
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("announcer"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFixedSize(0, 0);
+    makeUnseen(*this, QStringLiteral("announcer"));
     hide();
 }
 

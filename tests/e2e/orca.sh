@@ -21,6 +21,11 @@ if [ -z "${QUORVANE_IN_DBUS:-}" ]; then
     trap 'rm -rf "$home"' EXIT
     mkdir -p "$home/config" "$home/data" "$home/cache" "$home/runtime"
     chmod 700 "$home/runtime"
+    # Orca's log keeps its notices and what it says, not its full trace of
+    # every object it touches: with the trace, twice as many of the game's
+    # offers of keys went unanswered in time.
+    mkdir -p "$home/data/orca"
+    printf '%s\n' 'from orca import debug' 'debug.debugLevel = debug.LEVEL_INFO' >"$home/data/orca/orca-customizations.py"
     HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache \
         XDG_RUNTIME_DIR=$home/runtime GSETTINGS_BACKEND=memory dbus-run-session -- "$0" "$@"
     exit
@@ -39,7 +44,7 @@ rm -f "$log"
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
     fail "no accessibility bus"
 
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>"$artifacts/program.log" &
 pid=$!
 orca_pid=
 trap 'kill $pid $orca_pid 2>/dev/null || true; kill $WM_PID 2>/dev/null || true' EXIT
@@ -183,7 +188,12 @@ set_mark
 xdotool key --clearmodifiers alt+s
 question=$(wait_for_window '^Verify!$' 10) || fail "the surrender question never appeared"
 sleep 0.5
-xdotool key Return
+# Return goes to the question as every key of play goes to the main window.
+# After the whole solve, a Return typed through the server's test extension
+# reached the game as its release alone (Qt's own event log showed no press);
+# the same keys in a short session with Orca answer the question. The box
+# closes at the press, so the release may find no window.
+xdotool key --window "$question" Return 2>/dev/null || true
 heard "a surrender" "Surrendered"
 if spoken | grep -q "Solved"; then fail "a surrender was heard as a success"; fi
 told_before_window
