@@ -198,7 +198,7 @@ void playOne(Code code, ByteReader& in, CheckedPlay& play)
 
 } // namespace
 
-PuzzleSource::PuzzleSource(const Dictionary& dictionary) : generator_(dictionary, random_) {}
+PuzzleSource::PuzzleSource(const Dictionary& dictionary) : maker_(dictionary) {}
 
 std::int32_t PuzzleSource::numberOf(std::uint8_t choice)
 {
@@ -210,10 +210,9 @@ const PlayReferee& PuzzleSource::referee(std::uint8_t choice)
     auto& kept = kept_[choice];
     if (!kept) {
         const std::int32_t number = numberOf(choice);
-        random_.ResetFrom(number);
-        generator_.GeneratePuzzle();
-        kept = std::make_unique<Kept>(
-            PlayPuzzle{number, Puzzle::fromGenerator(generator_, number), testing::solutionPlaces(generator_.GenGrid)});
+        Puzzle puzzle = maker_.make(number);
+        auto places = testing::solutionPlaces(puzzle.solution);
+        kept = std::make_unique<Kept>(PlayPuzzle{number, std::move(puzzle), std::move(places)});
     }
     return kept->referee;
 }

@@ -14,8 +14,8 @@
 // the solution, so that inputs reach solved boards. After each operation the
 // board and the hand are checked (see PlayInput.cpp).
 
-#include "Generator.h"
 #include "PlayReferee.h"
+#include "PuzzleMaker.h"
 
 #include <array>
 #include <cstdint>
@@ -52,8 +52,7 @@ class PuzzleSource {
         PlayReferee referee;
     };
 
-    RandomGenerator random_;
-    Generator generator_;
+    PuzzleMaker maker_;
     std::array<std::unique_ptr<Kept>, Count> kept_;
 };
 

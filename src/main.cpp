@@ -92,7 +92,6 @@ int main(int argc, char** argv)
         },
         QLocale()};
     services.startNumber = start.puzzleNumber;
-    auto model = std::make_unique<quorvane::GameModel>();
     std::unique_ptr<quorvane::MainWindow> mainWindow;
 
     quorvane::frmSplash* splash = nullptr;
@@ -102,7 +101,7 @@ int main(int argc, char** argv)
     // show(): the main window is then made when the timer asks for it.
     auto makeMainWindow = [&] {
         if (!mainWindow)
-            mainWindow = std::make_unique<quorvane::MainWindow>(*model, services);
+            mainWindow = std::make_unique<quorvane::MainWindow>(services);
     };
     bool startFailed = false;
     auto loadMainWindow = [&] {

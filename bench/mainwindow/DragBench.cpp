@@ -45,8 +45,7 @@ struct Game {
                           [](const std::filesystem::path& folder) -> std::unique_ptr<SoundPlayer> {
                               return makeCuePlayer(folder);
                           }};
-    std::unique_ptr<GameModel> model = std::make_unique<GameModel>();
-    std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>(*model, services);
+    std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>(services);
 };
 
 // The client area at the benchmark's argument, a size in per cent of the
@@ -59,9 +58,9 @@ QSize clientAt(const benchmark::State& state)
 
 // The last tile of the list carries a six-letter word whenever the puzzle
 // has one; puzzle 1 does.
-int sixLetterTile(const MainWindow& window, const GameModel& model)
+int sixLetterTile(const MainWindow& window)
 {
-    for (int t = model.generator.PuzzleWordCount - 1; t >= 0; --t) {
+    for (int t = window.playBoard().tileCount() - 1; t >= 0; --t) {
         const WordTile* tile = window.wordList().tile(t);
         if (tile->twipsWidth() == 1815)
             return t;
@@ -82,7 +81,7 @@ void BM_DragMoves(benchmark::State& state)
         return;
     }
     const TwipsScale& scale = game.window->scale();
-    const int t = sixLetterTile(*game.window, *game.model);
+    const int t = sixLetterTile(*game.window);
     if (t < 0) {
         state.SkipWithError("no six-letter word");
         return;

@@ -3,6 +3,7 @@
 
 #include "ClientArea.h"
 #include "Descriptions.h"
+#include "PuzzleMaker.h"
 #include "StartupDictionary.h"
 #include "StatusStrip.h"
 #include "WindowPlacement.h"
@@ -17,6 +18,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -40,10 +42,10 @@ constexpr QPoint SolutionFromMainWindow{6420 - 90, 1050 - 630};
 
 } // namespace
 
-GameFlow::GameFlow(QMainWindow& window, Play& play, GameModel& model, GameServices& services,
-                   ClientArea& area, WordList& words, StatusStrip& strip, const TwipsScale& scale)
-    : window_(window), play_(play), model_(model), services_(services), area_(area), words_(words),
-      strip_(strip), scale_(scale)
+GameFlow::GameFlow(QMainWindow& window, Play& play, GameServices& services, ClientArea& area,
+                   WordList& words, StatusStrip& strip, const TwipsScale& scale)
+    : window_(window), play_(play), services_(services), area_(area), words_(words), strip_(strip),
+      scale_(scale)
 {
     clock_.setInterval(125);
     connect(&clock_, &QTimer::timeout, this, &GameFlow::showElapsedTime);
@@ -52,6 +54,11 @@ GameFlow::GameFlow(QMainWindow& window, Play& play, GameModel& model, GameServic
 }
 
 GameFlow::~GameFlow() = default;
+
+std::int32_t GameFlow::puzzleNumber() const
+{
+    return playedPuzzle_ ? playedPuzzle_->number : 0;
+}
 
 frmSolution& GameFlow::solutionWindow()
 {
@@ -79,19 +86,20 @@ bool GameFlow::startUp(frmSplash* splash)
 {
     splash_ = splash;
     LoadResult loaded;
-    if (!loadDictionaryOrReport(services_.programFile, model_.dictionary, services_.boxes, loaded))
+    if (!loadDictionaryOrReport(services_.programFile, dictionary_, services_.boxes, loaded))
         return false;
+    maker_ = std::make_unique<PuzzleMaker>(dictionary_);
     play_.startSound(loaded.ProgramFolder);
 
     words_.makeRemainingShadows();
+    std::int32_t number = 0;
     if (services_.startNumber) {
-        puzzleNumber_ = *services_.startNumber;
+        number = *services_.startNumber;
     } else {
-        services_.reseed(model_.random);
-        puzzleNumber_ = ScaleDraw(model_.random.Draw(), StartupNumbers) + 1;
+        services_.reseed(numberDraws_);
+        number = ScaleDraw(numberDraws_.Draw(), StartupNumbers) + 1;
     }
-    generatePuzzle();
-    playGeneratedPuzzle();
+    playPuzzle(maker_->make(number));
     if (splash_) {
         area_.setStripPicture(splash_->splashIcon());
         splash_->close();
@@ -107,18 +115,12 @@ bool GameFlow::startUp(frmSplash* splash)
     return true;
 }
 
-void GameFlow::generatePuzzle()
+void GameFlow::playPuzzle(Puzzle puzzle)
 {
-    model_.random.ResetFrom(puzzleNumber_);
-    model_.generator.GeneratePuzzle();
-}
-
-void GameFlow::playGeneratedPuzzle()
-{
-    playedPuzzle_ = &play_.startPlay(puzzleNumber_);
+    playedPuzzle_ = &play_.startPlay(std::move(puzzle));
     if (solution_)
         solution_->FillSolutionWindow(*playedPuzzle_);
-    strip_.showPuzzleNumber(puzzleNumber_, services_.locale);
+    strip_.showPuzzleNumber(playedPuzzle_->number, services_.locale);
 }
 
 void GameFlow::startClock()
@@ -127,20 +129,13 @@ void GameFlow::startClock()
     clock_.start();
 }
 
-void GameFlow::newPuzzle(std::int32_t number)
-{
-    puzzleNumber_ = number;
-    newPuzzle();
-}
-
 void GameFlow::newRandomPuzzle()
 {
-    services_.reseed(model_.random);
-    puzzleNumber_ = ScaleDraw(model_.random.Draw(), RandomNumbers) + 1;
-    newPuzzle();
+    services_.reseed(numberDraws_);
+    newPuzzle(ScaleDraw(numberDraws_.Draw(), RandomNumbers) + 1);
 }
 
-void GameFlow::newPuzzle()
+void GameFlow::newPuzzle(std::int32_t number)
 {
     savedCaption_ = window_.windowTitle();
     window_.setWindowTitle(savedCaption_ + CreatingNotice);
@@ -150,8 +145,7 @@ void GameFlow::newPuzzle()
     play_.cancelDrag();
     area_.repaint(); // the board and strip shapes, before the generation
     strip_.hideSuccess();
-    generatePuzzle();
-    playGeneratedPuzzle();
+    playPuzzle(maker_->make(number));
     strip_.showInstructions();
     play_.playCue(SoundCue::DoubleClick);
     window_.setWindowTitle(savedCaption_);
@@ -185,9 +179,8 @@ void GameFlow::choosePuzzleNumber()
     const auto number = frmPuzzleNumber::ask(&window_, services_.boxes, services_.locale);
     if (!number)
         return;
-    puzzleNumber_ = *number;
     closeSolutionWindow();
-    newPuzzle();
+    newPuzzle(*number);
 }
 
 void GameFlow::askSurrender()
@@ -233,9 +226,8 @@ void GameFlow::solutionPuzzleNumber()
     const auto number = frmPuzzleNumber::ask(solution_, services_.boxes, services_.locale);
     if (!number)
         return; // back to the solution window, still blinking
-    puzzleNumber_ = *number;
     closeSolutionWindow();
-    newPuzzle();
+    newPuzzle(*number);
 }
 
 void GameFlow::closeSecondaryWindows()

@@ -5,6 +5,7 @@
 #include "MessageBoxes.h"
 #include "SoundCue.h"
 #include "Twips.h"
+#include "WordTable.h"
 
 #include <QObject>
 #include <QPointer>
@@ -13,12 +14,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
 class QMainWindow;
 
 namespace quorvane {
 
 struct Puzzle;
+class PuzzleMaker;
 
 class ClientArea;
 class StatusStrip;
@@ -31,11 +34,14 @@ class frmSplash;
 // the solution window's buttons), the clock, the game's questions and
 // notices, surrender, success, help, quitting and the close box.
 //
-// Design note. The flow keeps what outlasts one puzzle: the puzzle number,
-// the clock and the secondary windows. It writes the status strip and
-// readies the word list itself, and asks the main window for the play on the
-// board (`Play`): a new board for the puzzle the generator holds, the end of
-// a drag, the pointer lent to a modal window, the cues. Every question and
+// Design note. The flow keeps what outlasts one puzzle: the dictionary and
+// the puzzle maker, the clock and the secondary windows. A new puzzle is
+// made from its number by the maker, as one value that carries the number,
+// and handed to the main window whole; the flow reads the number shown from
+// the puzzle in play, so there is no second record of it. It writes the
+// status strip and readies the word list itself, and asks the main window
+// for the play on the board (`Play`): a new board for a puzzle, the end of a
+// drag, the pointer lent to a modal window, the cues. Every question and
 // notice, and every modal window it opens, takes the pointer from a drag
 // for as long as it is up (`ModalScope`).
 class GameFlow final : public QObject {
@@ -51,10 +57,10 @@ class GameFlow final : public QObject {
         virtual void playCue(SoundCue cue) = 0;
         // Ends a drag of the pointer without a drop, and lets the pointer go.
         virtual void cancelDrag() = 0;
-        // Starts play on the puzzle the generator holds, numbered `number`:
-        // a new board, its cells and word list and the keyboard's hand, all
-        // drawn afresh. Returns the puzzle in play.
-        virtual const Puzzle& startPlay(std::int32_t number) = 0;
+        // Starts play on `puzzle`: a new board, its cells and word list and
+        // the keyboard's hand, all drawn afresh. Returns the puzzle in play,
+        // which lasts until the next one.
+        virtual const Puzzle& startPlay(Puzzle puzzle) = 0;
         // A modal window takes the pointer from a drag while it is up, and
         // a drag still on when it closes takes the pointer back.
         virtual void lendPointer() = 0;
@@ -67,8 +73,8 @@ class GameFlow final : public QObject {
     };
 
     // The flow of the game in `window`, at the window's scale `scale`.
-    GameFlow(QMainWindow& window, Play& play, GameModel& model, GameServices& services, ClientArea& area,
-             WordList& words, StatusStrip& strip, const TwipsScale& scale);
+    GameFlow(QMainWindow& window, Play& play, GameServices& services, ClientArea& area, WordList& words,
+             StatusStrip& strip, const TwipsScale& scale);
     ~GameFlow() override;
 
     // The start-up work, run while the splash is on screen: loads the
@@ -79,9 +85,9 @@ class GameFlow final : public QObject {
 
     // Builds and shows puzzle `number`, as a number chosen in the dialog does.
     void newPuzzle(std::int32_t number);
-    // Starts play on the puzzle the generator holds, under the present
-    // puzzle number.
-    void playGeneratedPuzzle();
+    // Starts play on `puzzle`, under its own number, as a new puzzle does
+    // once it is made: the board, the strip's number and the solution window.
+    void playPuzzle(Puzzle puzzle);
 
     // The menu commands, each asking its question first.
     void askNewRandomPuzzle();
@@ -115,7 +121,8 @@ class GameFlow final : public QObject {
     void showElapsedTime();
 
     // --- Queries ---
-    std::int32_t puzzleNumber() const { return puzzleNumber_; }
+    // The number of the puzzle in play; 0 before the first.
+    std::int32_t puzzleNumber() const;
     bool clockRunning() const { return clock_.isActive(); }
     // Milliseconds between the clock's ticks.
     int clockInterval() const { return clock_.interval(); }
@@ -136,12 +143,8 @@ class GameFlow final : public QObject {
         GameFlow& flow_;
     };
 
-    // Builds and shows the puzzle of the present number.
-    void newPuzzle();
     // Draws a random number (1 to 2,000,000,000), then newPuzzle.
     void newRandomPuzzle();
-    // Resets the generator from the puzzle number and generates.
-    void generatePuzzle();
     void startClock();
     void surrender();
     void solutionNewRandom();
@@ -156,14 +159,18 @@ class GameFlow final : public QObject {
 
     QMainWindow& window_;
     Play& play_;
-    GameModel& model_;
     GameServices& services_;
     ClientArea& area_;
     WordList& words_;
     StatusStrip& strip_;
     const TwipsScale& scale_;
 
-    std::int32_t puzzleNumber_ = 0;
+    Dictionary dictionary_;
+    // Made once the dictionary is loaded; it reads the dictionary.
+    std::unique_ptr<PuzzleMaker> maker_;
+    // Draws the numbers of random puzzles, reseeded before each draw; the
+    // maker's own random generator is reset from each number.
+    RandomGenerator numberDraws_;
     QTimer clock_;
     MonotonicTime startTime_;
     QString savedCaption_;

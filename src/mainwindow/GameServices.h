@@ -2,11 +2,9 @@
 #pragma once
 
 #include "Clock.h"
-#include "Generator.h"
 #include "MessageBoxes.h"
 #include "Random.h"
 #include "SoundPlayer.h"
-#include "WordTable.h"
 
 #include <QLocale>
 
@@ -17,15 +15,6 @@
 #include <optional>
 
 namespace quorvane {
-
-// What the game is made from: the dictionary, the random generator and the
-// puzzle generator with its solution grid and word list. One object for the
-// whole run; a new puzzle overwrites it in place.
-struct GameModel {
-    Dictionary dictionary;
-    RandomGenerator random;
-    Generator generator{dictionary, random};
-};
 
 // What the main window needs from the platform. The program passes the real
 // services; tests pass fakes for the boxes, the clock and the sounds.
@@ -38,7 +27,8 @@ struct GameServices {
     std::function<std::unique_ptr<SoundPlayer>(const std::filesystem::path& programFolder)> makeSoundPlayer;
     // The desktop's number format, for showing and reading puzzle numbers.
     QLocale locale = QLocale();
-    // Seeds the generator before a puzzle number is drawn at random. The
+    // Seeds the random generator of the puzzle numbers before one is drawn
+    // at random (the puzzle maker's own is reset from each number). The
     // program seeds from the clock; a test may replay a sequence of its own.
     std::function<void(RandomGenerator&)> reseed = [](RandomGenerator& random) { random.Reseed(); };
     // The first puzzle's number when the player named one (`quorvane N`);

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 
 #include <functional>
+#include <utility>
 
 namespace quorvane {
 
@@ -35,7 +36,7 @@ void leaveMenuBar(QMenuBar& bar)
 
 } // namespace
 
-MainWindow::MainWindow(GameModel& model, GameServices& services) : model_(model), services_(services)
+MainWindow::MainWindow(GameServices& services) : services_(services)
 {
     // Before any widget exists: Qt keeps the first accessible object it
     // makes for a widget.
@@ -64,7 +65,7 @@ MainWindow::MainWindow(GameModel& model, GameServices& services) : model_(model)
     resize(sizeHint());
     move(twipsToPixels(90), twipsToPixels(630));
     GameFlow::Play& play = *this;
-    flow_ = std::make_unique<GameFlow>(*this, play, model_, services_, *area_, *words_, *strip_, scale_);
+    flow_ = std::make_unique<GameFlow>(*this, play, services_, *area_, *words_, *strip_, scale_);
     enableZoomCommands();
 }
 
@@ -143,15 +144,15 @@ void MainWindow::newPuzzle(std::int32_t number)
     flow_->newPuzzle(number);
 }
 
-void MainWindow::playGeneratedPuzzle()
+void MainWindow::playPuzzle(Puzzle puzzle)
 {
-    flow_->playGeneratedPuzzle();
+    flow_->playPuzzle(std::move(puzzle));
 }
 
-const Puzzle& MainWindow::startPlay(std::int32_t number)
+const Puzzle& MainWindow::startPlay(Puzzle puzzle)
 {
     words_->reset();
-    board_ = Board(Puzzle::fromGenerator(model_.generator, number));
+    board_ = Board(std::move(puzzle));
     area_->showCells(board_.puzzle());
     words_->layOut(board_);
     strip_->showWordCount(board_.tileCount());

@@ -53,7 +53,7 @@ class MainWindow final : public QMainWindow, private GameFlow::Play {
     Q_OBJECT
 
   public:
-    MainWindow(GameModel& model, GameServices& services);
+    explicit MainWindow(GameServices& services);
     ~MainWindow() override;
 
     // The start-up work, run while the splash is on screen (see
@@ -61,8 +61,8 @@ class MainWindow final : public QMainWindow, private GameFlow::Play {
     bool startUp(frmSplash* splash);
     // Builds and shows puzzle `number`, as a number chosen in the dialog does.
     void newPuzzle(std::int32_t number);
-    // Starts play on the puzzle the generator holds.
-    void playGeneratedPuzzle();
+    // Starts play on `puzzle`, under its own number.
+    void playPuzzle(Puzzle puzzle);
 
     // The pointer's handlers, in twips of the client area (the tile's own
     // for a press): a press on a tile starts a drag, moves drag its tile and
@@ -208,13 +208,12 @@ class MainWindow final : public QMainWindow, private GameFlow::Play {
     void startSound(const std::filesystem::path& programFolder) override;
     void playCue(SoundCue cue) override;
     void cancelDrag() override;
-    const Puzzle& startPlay(std::int32_t number) override;
+    const Puzzle& startPlay(Puzzle puzzle) override;
     void lendPointer() override;
     void reclaimPointer() override;
     void announce(const QString& text) override;
 
     TwipsScale scale_;
-    GameModel& model_;
     GameServices& services_;
     Board board_;
     PointerHand pointer_;

@@ -274,6 +274,31 @@ TEST_F(ScreenReader, TheBoardIsATableOfSeventeenBySeventeenNamedCells)
     EXPECT_EQ(changed.size(), 8u);
 }
 
+// A word placed across, then dropped down on the same cell, then the drop
+// undone: it lies across on that cell again, and the cells of both its runs
+// read as the board has them, though the tile's cell never changed.
+TEST_F(ScreenReader, CellsFollowAWordThatAnUndoTurnsOnItsOwnCell)
+{
+    window->playPuzzle(CornerPairLayout::puzzle());
+    const int corner = CornerPairLayout::Corner;
+    dropOnCell("STAR", true, corner);
+    dropOnCell("STAR", false, corner);
+    ASSERT_FALSE(window->playBoard().tile(tileOf("STAR")).horizontal);
+    ASSERT_EQ(window->playBoard().tile(tileOf("STAR")).placedCell, corner);
+    trigger(Command::Undo);
+    ASSERT_TRUE(window->playBoard().tile(tileOf("STAR")).horizontal);
+    ASSERT_EQ(window->playBoard().tile(tileOf("STAR")).placedCell, corner);
+
+    // Row 1 holds STAR again; below its S, SPOT's run is open.
+    const struct {
+        int row, column;
+        const char* name;
+    } cells[] = {{0, 0, "S"},     {0, 1, "T"},     {0, 2, "A"},    {0, 3, "R"},
+                 {1, 0, "empty"}, {2, 0, "empty"}, {3, 0, "empty"}};
+    for (const auto& c : cells)
+        EXPECT_EQ(cell(c.row, c.column).toStdString(), c.name) << c.row << "," << c.column;
+}
+
 TEST_F(ScreenReader, TheStatusValuesAreNamedByTheirFramesAndValuesAndWordsPlacedTellsItsChanges)
 {
     const struct {

@@ -27,7 +27,6 @@ class BoardLayout : public WindowFixture {
         for (int n = 0; n < BoardCellCount; ++n)
             ASSERT_EQ(window->clientArea()->showsCell(n), board.puzzle().isBlank(n)) << "cell " << n;
         const int count = board.tileCount();
-        ASSERT_EQ(count, model->generator.PuzzleWordCount);
         for (int t = 0; t < MaxPuzzleWords; ++t) {
             const WordTile* tile = window->wordList().tile(t);
             const QLabel* shadow = window->wordList().shadow(t);
@@ -97,15 +96,15 @@ TEST_F(BoardLayout, AFullListShowsEveryTileAndShadow)
 {
     // Full puzzles are rare, so the list is filled by hand: 51 words of mixed
     // lengths.
-    Generator& g = model->generator;
-    g.ResetGeneration();
-    const Dictionary& d = model->dictionary;
-    for (int i = 0; i < 51; ++i) {
-        const int length = 6 - i % 3;
-        const WordTable& table = d.table(length);
-        g.AddPuzzleWord(table.entry(table.WordCount - 7 * i));
-    }
-    window->playGeneratedPuzzle();
+    window->playPuzzle(puzzleLaidOut([](Generator& g) {
+        g.ResetGeneration();
+        for (int i = 0; i < 51; ++i) {
+            std::string word(static_cast<std::size_t>(6 - i % 3), 'E');
+            word[0] = static_cast<char>('A' + i % 26);
+            word[1] = static_cast<char>('A' + i / 26);
+            g.AddPuzzleWord(word);
+        }
+    }));
     ASSERT_EQ(window->playBoard().tileCount(), 51);
     for (int t = 0; t < 51; ++t) {
         const WordTile* tile = window->wordList().tile(t);
@@ -129,7 +128,7 @@ TEST_F(BoardLayout, ANewPuzzleBringsEveryTileHomeAndHorizontal)
     // One tile placed where the solution has it, green; another turned and
     // dropped loose on the board, out of reach of every cell.
     buildPuzzle(1);
-    const auto places = solutionPlaces(model->generator.GenGrid);
+    const auto places = solutionPlaces(window->playBoard().puzzle().solution);
     const Board& board = window->playBoard();
     const SolutionPlace first = places.at(board.tile(0).word);
     window->pressTile(0, first.horizontal ? Qt::LeftButton : Qt::RightButton, QPoint(0, 0));

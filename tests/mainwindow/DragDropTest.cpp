@@ -252,8 +252,9 @@ TEST_F(DragDrop, TheHintNamesTheFirstWordUntilANewPuzzle)
     }
     EXPECT_TRUE(window->gameFlow().clockRunning());
 
-    model->generator.FirstWordAcross = false;
-    window->playGeneratedPuzzle(); // the same puzzle, its first word down
+    Puzzle downFirst = puzzle(); // the same puzzle, its first word down
+    downFirst.firstWordAcross = false;
+    window->playPuzzle(downFirst);
     boxes.answer({Answer::Yes});
     window->command(Command::Hint)->trigger();
     EXPECT_EQ(boxes.shown.back().text, QStringLiteral("Top left Vertical word is STONE"));

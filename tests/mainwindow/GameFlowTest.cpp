@@ -41,13 +41,13 @@ protected:
     };
     Snapshot snapshot() const
     {
-        return {window->puzzleNumber(), model->generator.GenGrid, window->gameFlow().clockRunning(),
+        return {window->puzzleNumber(), window->playBoard().puzzle().solution, window->gameFlow().clockRunning(),
                 stripText(Text::FirstLine), sounds->calls.size()};
     }
     void expectUnchanged(const Snapshot& before) const
     {
         EXPECT_EQ(window->puzzleNumber(), before.number);
-        EXPECT_EQ(model->generator.GenGrid, before.grid);
+        EXPECT_EQ(window->playBoard().puzzle().solution, before.grid);
         EXPECT_EQ(window->gameFlow().clockRunning(), before.clockRunning);
         EXPECT_EQ(stripText(Text::FirstLine), before.firstLine);
         EXPECT_EQ(sounds->calls.size(), before.cues);
@@ -62,7 +62,7 @@ TEST_F(GameFlow, StartUpShowsTheFirstPuzzleSilently)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Quorvane"));
     EXPECT_GE(window->puzzleNumber(), 1);
     EXPECT_LE(window->puzzleNumber(), 2147483645);
-    EXPECT_EQ(stripText(Text::WordCount), QString::number(model->generator.PuzzleWordCount));
+    EXPECT_EQ(stripText(Text::WordCount), QString::number(window->playBoard().puzzle().wordCount()));
     EXPECT_EQ(stripText(Text::WordsPlaced), QStringLiteral("0"));
     EXPECT_EQ(stripText(Text::PuzzleNumber),
               formatPuzzleNumber(window->puzzleNumber(), QLocale(QLocale::English)));
@@ -105,7 +105,6 @@ TEST_F(GameFlow, ADamagedDictionaryShowsOnlyTheFileErrorBox)
     std::ofstream(folder / "1.qrv", std::ios::binary) << std::string("\x1F\xE0", 2);
 
     boxes.shown.clear();
-    model = std::make_unique<GameModel>();
     start(folder / "quorvane");
     EXPECT_FALSE(loaded);
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -178,15 +177,14 @@ TEST_F(GameFlow, NewPuzzleRebuildsInOrderAndShowsTheGroupedNumber)
     EXPECT_FALSE(window->dragging());
 
     // The same number gives the same puzzle however it was reached.
-    const CharGrid first = model->generator.GenGrid;
+    const CharGrid first = window->playBoard().puzzle().solution;
     buildPuzzle(77);
     buildPuzzle(1234567);
-    EXPECT_EQ(model->generator.GenGrid, first);
+    EXPECT_EQ(window->playBoard().puzzle().solution, first);
 }
 
 TEST_F(GameFlow, TheCLocaleStillGroupsTheNumber)
 {
-    model = std::make_unique<GameModel>();
     start(RunningProgramFile(), QLocale::c());
     buildPuzzle(1234567);
     EXPECT_EQ(stripText(Text::PuzzleNumber), QStringLiteral("1,234,567"));

@@ -17,8 +17,7 @@ protected:
     {
         WindowFixture::SetUp();
         ASSERT_TRUE(loaded);
-        writeInto(model->generator);
-        window->playGeneratedPuzzle();
+        window->playPuzzle(puzzle());
         sounds->calls.clear();
     }
 

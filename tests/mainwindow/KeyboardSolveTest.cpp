@@ -75,7 +75,7 @@ class KeyboardSolve : public WindowFixture {
         buildPuzzle(number);
         const Board& board = window->playBoard();
         const int count = board.tileCount();
-        const auto places = solutionPlaces(model->generator.GenGrid);
+        const auto places = solutionPlaces(board.puzzle().solution);
         ASSERT_EQ(static_cast<int>(places.size()), count);
         // The order of the words: the list's, the list's backwards, or the
         // order in which the generator placed them.
@@ -86,7 +86,7 @@ class KeyboardSolve : public WindowFixture {
             order.clear();
             for (int k = 0; k < count; ++k)
                 for (int t = 0; t < count; ++t)
-                    if (board.tile(t).word == model->generator.PuzzleWords[static_cast<std::size_t>(k)].Word)
+                    if (board.tile(t).word == board.puzzle().wordsAsPlaced[static_cast<std::size_t>(k)])
                         order.push_back(t);
         }
         key(Qt::Key_Down); // shows the mark

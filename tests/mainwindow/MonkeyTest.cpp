@@ -25,6 +25,7 @@
 // draws, and "New random puzzle" seeds the game's generator from the same
 // dice, so one seed always replays the same run; a failure report names the
 // seed and the puzzle number of every gesture it lists.
+#include "PrintTestSupport.h"
 #include "SolutionPlaces.h"
 #include "WindowFixture.h"
 
@@ -197,7 +198,7 @@ class Monkey : public WindowFixture {
     }
     QPoint anywhere() { return {below(board()->width()), below(board()->height())}; }
     const WordTile* tile(int t) { return window->wordList().tile(t); }
-    int tileCount() const { return model->generator.PuzzleWordCount; }
+    int tileCount() const { return window->playBoard().tileCount(); }
     // Tile t as the player sees it: a tile in hand where the hand holds it.
     Tile stateOf(int t) const { return window->shownTile(t); }
 
@@ -235,13 +236,13 @@ class Monkey : public WindowFixture {
     // Where each word of the puzzle lies in the solution grid.
     std::map<std::string, SolutionPlace> solutionPlaces() const
     {
-        return testing::solutionPlaces(model->generator.GenGrid);
+        return testing::solutionPlaces(window->playBoard().puzzle().solution);
     }
 
     // Start cells of the runs in one direction, from the solution grid.
     std::vector<int> runStarts(bool across) const
     {
-        const CharGrid& grid = model->generator.GenGrid;
+        const CharGrid& grid = window->playBoard().puzzle().solution;
         const int dc = across ? 1 : 0, dr = across ? 0 : 1;
         std::vector<int> starts;
         for (int n = 0; n < BoardCellCount; ++n) {
@@ -855,10 +856,11 @@ class Monkey : public WindowFixture {
         if (!board.valid())
             return "the play model's layers or count disagree with its tiles";
         const int count = board.tileCount();
-        if (count != model->generator.PuzzleWordCount)
-            return "the board has " + std::to_string(count) + " tiles for " +
-                   std::to_string(model->generator.PuzzleWordCount) + " words";
-        const CharGrid& grid = model->generator.GenGrid;
+        const Puzzle& named = namedPuzzle();
+        if (count != named.wordCount() || board.puzzle().solution != named.solution)
+            return "the board has " + std::to_string(count) + " tiles for the " + std::to_string(named.wordCount()) +
+                   " words of puzzle " + std::to_string(named.number) + ", or another solution";
+        const CharGrid& grid = named.solution;
         std::ostringstream out;
         // The client area is drawn at the scale that fits it, and every tile
         // lies where that scale puts its twips.
@@ -1016,6 +1018,15 @@ class Monkey : public WindowFixture {
         return {};
     }
 
+    // The puzzle that the window's number names, made apart from the window
+    // and kept until the number changes.
+    const Puzzle& namedPuzzle() const
+    {
+        if (named_.number != window->puzzleNumber())
+            named_ = makePuzzle(window->puzzleNumber());
+        return named_;
+    }
+
     // The last gestures, for a failure report.
     std::string trace() const
     {
@@ -1058,6 +1069,7 @@ class Monkey : public WindowFixture {
     int successes = 0;
     int surrenders = 0;
     std::deque<std::string> recent;
+    mutable Puzzle named_;
 };
 
 TEST_F(Monkey, RandomGesturesKeepTheBoardConsistent)

@@ -49,8 +49,9 @@ class PointerSolve : public WindowFixture {
 
     void solve(bool withHint)
     {
-        const int count = model->generator.PuzzleWordCount;
-        const auto places = solutionPlaces(model->generator.GenGrid);
+        const Puzzle& puzzle = window->playBoard().puzzle();
+        const int count = puzzle.wordCount();
+        const auto places = solutionPlaces(puzzle.solution);
         ASSERT_EQ(static_cast<int>(places.size()), count);
         bool solved = false;
         for (int t = 0; t < count; ++t) {

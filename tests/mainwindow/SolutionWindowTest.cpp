@@ -24,7 +24,7 @@ TEST_F(SolutionWindow, IsFilledWhileHiddenWithTheSolution)
     EXPECT_EQ(solution().windowTitle(), QStringLiteral("A solution to puzzle 1,234,567"));
     const QColor buttonFace = solution().palette().color(QPalette::Button);
     for (int n = 0; n < 289; ++n) {
-        const char cell = model->generator.GenGrid(n % 17 + 1, n / 17 + 1);
+        const char cell = window->playBoard().puzzle().solution(n % 17 + 1, n / 17 + 1);
         const QLabel* label = solution().Label1[static_cast<std::size_t>(n)];
         ASSERT_EQ(label->text(), QString(QLatin1Char(cell))) << n;
         ASSERT_EQ(label->palette().color(QPalette::Window), cell == ' ' ? buttonFace : QColor(192, 255, 192)) << n;

@@ -35,15 +35,14 @@ TEST(StartNumber, StartUpBuildsTheNamedPuzzleWithoutDrawingANumber)
     for (const std::int32_t number : {1, 1234567, 2147483647}) {
         SCOPED_TRACE(number);
         services.startNumber = number;
-        auto model = std::make_unique<GameModel>();
-        MainWindow window(*model, services);
+        MainWindow window(services);
         ASSERT_TRUE(window.startUp(nullptr));
 
         EXPECT_EQ(window.puzzleNumber(), number);
         EXPECT_EQ(reseeds, 0) << "a number was drawn at start-up";
         const QString shown = window.statusStrip().text(StatusStrip::Text::PuzzleNumber);
         EXPECT_EQ(shown, QLocale(QLocale::English).toString(number));
-        EXPECT_EQ(model->generator.GenGrid, makePuzzle(number).solution);
+        EXPECT_EQ(window.playBoard().puzzle().solution, makePuzzle(number).solution);
         EXPECT_TRUE(window.solutionWindow().windowTitle().endsWith(shown));
         EXPECT_TRUE(window.isVisible());
     }

@@ -45,7 +45,7 @@ protected:
                 return recorder;
             },
             std::move(locale)});
-        window = std::make_unique<MainWindow>(*model, *services);
+        window = std::make_unique<MainWindow>(*services);
         loaded = window->startUp(nullptr);
     }
 
@@ -79,7 +79,6 @@ protected:
         poll->start();
     }
 
-    std::unique_ptr<GameModel> model = std::make_unique<GameModel>();
     ScriptedMessageBoxes boxes;
     FakeClock clock;
     RecordingSoundPlayer* sounds = nullptr;
