@@ -133,14 +133,15 @@ int CheckedPlay::solvedTile() const
 
 bool CheckedPlay::JudgedState::sameAs(const Board& board) const
 {
+    // The tiles first: when the state changed, they usually did.
     if (tiles.size() != static_cast<std::size_t>(board.tileCount()) || count != board.wordsPlaced() ||
-        phase != board.phase() || across != board.acrossLayer() || down != board.downLayer())
+        phase != board.phase())
         return false;
     for (int t = 0; t < board.tileCount(); ++t) {
         if (tiles[static_cast<std::size_t>(t)] != TileState(board.tile(t)))
             return false;
     }
-    return true;
+    return across == board.acrossLayer() && down == board.downLayer();
 }
 
 void CheckedPlay::JudgedState::take(const Board& board)

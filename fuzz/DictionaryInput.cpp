@@ -30,6 +30,7 @@ struct Tables {
     Dictionary dictionary;
     WordTable pieces;
     WordTable again;
+    std::vector<std::string> words; // the re-encoded words, its strings reused
 
     Tables()
     {
@@ -67,7 +68,13 @@ void compareDecodings(const WordTable& expected, const DecodeOutcome& expectedOu
                              + std::to_string(expected.WordCount));
         return;
     }
+    // Entries as wide as their slots compare as one block; only a difference
+    // is looked for entry by entry.
     const int count = std::clamp(actual.WordCount, 0, actual.capacity);
+    constexpr auto width = static_cast<int>(WordTable::MaxWidth);
+    if (actual.length == width && expected.length == width
+        && std::memcmp(actual.entries.data(), expected.entries.data(), static_cast<std::size_t>(count * width)) == 0)
+        return;
     for (int d = 1; d <= count; ++d) {
         if (actual.entry(d) != expected.entry(d)) {
             violations.push_back(what + ": entry " + std::to_string(d) + " is \"" + std::string(actual.entry(d))
@@ -100,7 +107,7 @@ DecodeOutcome DecodeInPieces(std::span<const std::uint8_t> data, WordTable& tabl
     return outcome;
 }
 
-std::vector<std::string> TableViolations(const WordTable& table, const DecodeOutcome& outcome)
+std::vector<std::string> CountViolations(const WordTable& table, const DecodeOutcome& outcome)
 {
     std::vector<std::string> violations;
     const std::string count = std::to_string(table.WordCount);
@@ -128,6 +135,12 @@ std::vector<std::string> TableViolations(const WordTable& table, const DecodeOut
         violations.push_back("the decoder reported a failure that is not about the data");
         break;
     }
+    return violations;
+}
+
+std::vector<std::string> TableViolations(const WordTable& table, const DecodeOutcome& outcome)
+{
+    std::vector<std::string> violations = CountViolations(table, outcome);
 
     if (table.length < 1 || table.length > static_cast<int>(WordTable::MaxWidth)) {
         violations.push_back("entry width " + std::to_string(table.length));
@@ -165,7 +178,9 @@ std::vector<std::string> CheckDictionaryInput(std::span<const std::uint8_t> data
     };
 
     // As the loader reads a file: 2,048-byte chunks through one buffer, for
-    // each of the three tables.
+    // each of the three tables. Only the six-letter table's entries are
+    // scanned: every other decoding is compared with it, and what equals it
+    // (or its prefixes) holds only what it holds.
     Tables& reused = tables();
     reused.clear();
     Dictionary* const dictionary = &reused.dictionary;
@@ -174,7 +189,8 @@ std::vector<std::string> CheckDictionaryInput(std::span<const std::uint8_t> data
     for (int length = 4; length <= 6; ++length) {
         WordTable& table = dictionary->table(length);
         outcomes[length - 4] = DecodeInPieces(data, table, LoaderPieces, buffer);
-        append(lengthPrefix(length), TableViolations(table, outcomes[length - 4]));
+        append(lengthPrefix(length), length == 6 ? TableViolations(table, outcomes[length - 4])
+                                                 : CountViolations(table, outcomes[length - 4]));
     }
     if (!violations.empty())
         return violations;
@@ -194,7 +210,9 @@ std::vector<std::string> CheckDictionaryInput(std::span<const std::uint8_t> data
             continue;
         }
         for (int d = 1; d <= table.WordCount; ++d) {
-            if (table.entry(d) != six.entry(d).substr(0, static_cast<std::size_t>(length))) {
+            if (!std::equal(table.entries[static_cast<std::size_t>(d - 1)].begin(),
+                            table.entries[static_cast<std::size_t>(d - 1)].begin() + length,
+                            six.entries[static_cast<std::size_t>(d - 1)].begin())) {
                 violations.push_back(lengthPrefix(length) + "entry " + std::to_string(d) + " is \""
                                      + std::string(table.entry(d)) + "\" but the six-letter entry is \""
                                      + std::string(six.entry(d)) + "\"");
@@ -206,15 +224,16 @@ std::vector<std::string> CheckDictionaryInput(std::span<const std::uint8_t> data
     // Where the chunks end must not matter.
     WordTable* const pieces = &reused.pieces;
     const DecodeOutcome piecesOutcome = DecodeInPieces(data, *pieces, UnevenPieces, buffer);
-    append("uneven pieces: ", TableViolations(*pieces, piecesOutcome));
+    append("uneven pieces: ", CountViolations(*pieces, piecesOutcome));
     compareDecodings(six, outcomes[2], *pieces, piecesOutcome, "uneven pieces", violations);
 
     // What decoded cleanly re-encodes to data that decodes the same.
     if (outcomes[2].decoded) {
-        std::vector<std::string> words;
+        std::vector<std::string>& words = reused.words;
+        words.resize(static_cast<std::size_t>(six.WordCount));
         for (int d = 1; d <= six.WordCount; ++d) {
             const std::string_view entry = six.entry(d);
-            words.emplace_back(entry.substr(0, entry.find(' ')));
+            words[static_cast<std::size_t>(d - 1)].assign(entry.substr(0, entry.find(' ')));
         }
         const std::string encoded = EncodeWords(words);
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(encoded.data());

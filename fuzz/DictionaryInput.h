@@ -27,10 +27,13 @@ DecodeOutcome DecodeInPieces(std::span<const std::uint8_t> data, WordTable& tabl
                              std::array<std::uint8_t, ChunkSize>& buffer);
 
 // What must hold for any table after any decoding: 0 <= WordCount <=
-// capacity; entries 1 to WordCount are letters A to Z followed only by
-// padding spaces; the outcome agrees with itself (a failure is reported
-// exactly when DecodeChunk returned false, and a full table goes with
-// TooManyWords). Returns one line per broken rule.
+// capacity; the outcome agrees with itself (a failure is reported exactly
+// when DecodeChunk returned false, and a full table goes with TooManyWords).
+// Returns one line per broken rule.
+std::vector<std::string> CountViolations(const WordTable& table, const DecodeOutcome& outcome);
+
+// CountViolations, and entries 1 to WordCount are letters A to Z followed
+// only by padding spaces.
 std::vector<std::string> TableViolations(const WordTable& table, const DecodeOutcome& outcome);
 
 // Decodes `data` as it would be decoded for each of the three word lengths,

@@ -28,6 +28,15 @@ build=build/fuzz
 cmake --preset fuzz
 cmake --build --preset fuzz
 
+# AddressSanitizer keeps freed memory out of use for a while to catch late
+# uses; its default quarantine of 256 MB, at thousands of inputs a second,
+# keeps the allocator on fresh pages (a tenth of a run went to page faults).
+# No input frees more than a few hundred kB, so 16 MB still catches any use
+# after a free within an input. Allocation and free stacks are recorded 10
+# frames deep instead of 30: the fault's own stack is always whole. Options
+# already set in ASAN_OPTIONS come after these, so they win.
+export ASAN_OPTIONS="quarantine_size_mb=16:malloc_context_size=10${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+
 # TARGET -> the fuzzer, its longest input and what it is seeded with besides
 # its saved corpus.
 fuzz_target() {

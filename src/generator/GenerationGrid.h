@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 namespace quorvane {
@@ -45,7 +46,13 @@ struct CharGrid {
         return cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
     }
 
-    friend bool operator==(const CharGrid&, const CharGrid&) = default;
+    // One comparison of the whole grid: the rows lie end to end, and a
+    // comparison row by row made nineteen memcmp calls.
+    friend bool operator==(const CharGrid& a, const CharGrid& b)
+    {
+        static_assert(sizeof(cells) == static_cast<std::size_t>(GridSize * GridSize));
+        return std::memcmp(a.cells.data(), b.cells.data(), sizeof(cells)) == 0;
+    }
 };
 
 // Where one word lies. A horizontal word runs left to right along StartRow,

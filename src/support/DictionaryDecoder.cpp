@@ -15,6 +15,22 @@ constexpr std::uint8_t EndOfWord = 0;
 constexpr std::uint8_t Escape = 15;
 constexpr std::uint8_t EndMarker = 13; // after an escape
 
+// Letter -> (escaped, code), the inverse of the two decoding columns.
+struct LetterCode {
+    bool escaped = false;
+    std::uint8_t code = 0;
+};
+constexpr std::array<LetterCode, 26> LetterCodes = [] {
+    std::array<LetterCode, 26> codes{};
+    for (std::uint8_t code = 1; code < 16; ++code) {
+        if (CommonLetters[code] != '\0')
+            codes[static_cast<std::size_t>(CommonLetters[code] - 'A')] = {false, code};
+        if (EscapeLetters[code] != '\0')
+            codes[static_cast<std::size_t>(EscapeLetters[code] - 'A')] = {true, code};
+    }
+    return codes;
+}();
+
 } // namespace
 
 DictionaryDecoder::DictionaryDecoder(WordTable& table) : table_(table)
@@ -24,81 +40,96 @@ DictionaryDecoder::DictionaryDecoder(WordTable& table) : table_(table)
 
 bool DictionaryDecoder::DecodeChunk(std::span<const std::uint8_t> chunk)
 {
-    for (const std::uint8_t byte : chunk) {
-        if (EndReached)
-            return true; // everything after the end marker is ignored
-        if (!handleCode(static_cast<std::uint8_t>(byte >> 4)))
-            return false;
-        if (EndReached)
-            return true;
-        if (!handleCode(static_cast<std::uint8_t>(byte & 0x0F)))
-            return false;
-    }
-    return true;
-}
+    // The loop works on local copies of the state and writes them back when
+    // it stops, so that they stay in registers instead of being loaded and
+    // stored through the object for every four-bit code.
+    bool escapePending = EscapePending;
+    bool endReached = EndReached;
+    std::array<char, WordTable::MaxWidth> word = DecodedWord;
+    std::size_t letters = decodedLetters_;
+    int wordCount = table_.WordCount;
+    const int capacity = table_.capacity;
+    LoadFailure failure = LoadFailure::None;
 
-void DictionaryDecoder::appendLetter(char letter)
-{
-    if (decodedLetters_ < DecodedWord.size())
-        DecodedWord[decodedLetters_++] = letter;
-}
-
-bool DictionaryDecoder::handleCode(std::uint8_t code)
-{
-    if (EscapePending) {
-        EscapePending = false;
-        if (code == EndMarker) {
-            EndReached = true;
-        } else if (EscapeLetters[code] != '\0') {
-            appendLetter(EscapeLetters[code]);
-        } else {
-            failure_ = LoadFailure::InvalidEscape;
-            return false;
+    // Everything after the end marker is ignored; the loop stops at it and
+    // at the first failure.
+    bool stopped = endReached;
+    for (std::size_t at = 0; at < chunk.size() && !stopped; ++at) {
+        const std::uint8_t byte = chunk[at];
+        for (int shift = 4; shift >= 0 && !stopped; shift -= 4) {
+            const auto code = static_cast<std::uint8_t>((byte >> shift) & 0x0F);
+            char letter = '\0';
+            if (escapePending) {
+                escapePending = false;
+                if (code == EndMarker) {
+                    endReached = stopped = true;
+                } else if (EscapeLetters[code] != '\0') {
+                    letter = EscapeLetters[code];
+                } else {
+                    failure = LoadFailure::InvalidEscape;
+                    stopped = true;
+                }
+            } else if (code == Escape) {
+                escapePending = true;
+            } else if (code != EndOfWord) {
+                letter = CommonLetters[code];
+            } else if (wordCount == capacity) {
+                failure = LoadFailure::TooManyWords;
+                stopped = true;
+            } else {
+                ++wordCount;
+                table_.store(wordCount, std::string_view(word.data(), letters));
+                letters = 0;
+            }
+            // Letters beyond the widest entry would be cut off when stored.
+            if (letter != '\0' && letters < word.size())
+                word[letters++] = letter;
         }
-    } else if (code == Escape) {
-        EscapePending = true;
-    } else if (code != EndOfWord) {
-        appendLetter(CommonLetters[code]);
-    } else {
-        if (table_.WordCount == table_.capacity) {
-            failure_ = LoadFailure::TooManyWords;
-            return false;
-        }
-        ++table_.WordCount;
-        table_.store(table_.WordCount, std::string_view(DecodedWord.data(), decodedLetters_));
-        decodedLetters_ = 0;
     }
-    return true;
+
+    EscapePending = escapePending;
+    EndReached = endReached;
+    DecodedWord = word;
+    decodedLetters_ = letters;
+    table_.WordCount = wordCount;
+    if (failure == LoadFailure::None)
+        return true;
+    failure_ = failure;
+    return false;
 }
 
 std::string EncodeWords(std::span<const std::string> words)
 {
-    // Letter -> (escaped, code), the inverse of the two decoding columns.
-    std::string nibbles;
+    // Each code is written as soon as it is known, two to a byte.
+    std::size_t letters = 0;
+    for (const std::string& word : words)
+        letters += word.size();
+    std::string bytes;
+    bytes.reserve(letters + words.size() / 2 + 2); // every letter escaped, at most
+    bool halfByte = false;
+    const auto put = [&bytes, &halfByte](std::uint8_t code) {
+        if (halfByte)
+            bytes.back() = static_cast<char>(static_cast<std::uint8_t>(bytes.back()) | code);
+        else
+            bytes.push_back(static_cast<char>(code << 4));
+        halfByte = !halfByte;
+    };
+
     for (const std::string& word : words) {
         for (const char letter : word) {
-            for (std::uint8_t code = 1; code < 16; ++code) {
-                if (CommonLetters[code] == letter) {
-                    nibbles.push_back(static_cast<char>(code));
-                    break;
-                }
-                if (EscapeLetters[code] == letter) {
-                    nibbles.push_back(static_cast<char>(Escape));
-                    nibbles.push_back(static_cast<char>(code));
-                    break;
-                }
-            }
+            if (letter < 'A' || letter > 'Z')
+                continue;
+            const LetterCode letterCode = LetterCodes[static_cast<std::size_t>(letter - 'A')];
+            if (letterCode.escaped)
+                put(Escape);
+            put(letterCode.code);
         }
-        nibbles.push_back(static_cast<char>(EndOfWord));
+        put(EndOfWord);
     }
-    nibbles.push_back(static_cast<char>(Escape));
-    nibbles.push_back(static_cast<char>(EndMarker));
-    if (nibbles.size() % 2 != 0)
-        nibbles.push_back(static_cast<char>(EndOfWord)); // never read: it follows the end marker
-
-    std::string bytes;
-    for (std::size_t i = 0; i < nibbles.size(); i += 2)
-        bytes.push_back(static_cast<char>((nibbles[i] << 4) | nibbles[i + 1]));
+    put(Escape);
+    put(EndMarker);
+    // An odd count of codes leaves the last byte's low half at zero, an end
+    // of word that is never read: it follows the end marker.
     return bytes;
 }
 

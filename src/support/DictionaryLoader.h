@@ -48,9 +48,6 @@ public:
     LoadFailure failure() const { return failure_; }
 
 private:
-    bool handleCode(std::uint8_t code);
-    void appendLetter(char letter);
-
     WordTable& table_;
     bool EscapePending = false;
     bool EndReached = false;

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstring>
 #include <string_view>
 
 namespace quorvane {
@@ -31,11 +29,13 @@ struct WordTable {
     // Stores a word as entry d, left-aligned: padded with spaces, or cut.
     void store(int d, std::string_view word)
     {
-        auto& slot = entries[static_cast<std::size_t>(d - 1)];
+        // Character by character: at most six, where memcpy and memset
+        // calls would cost more than the copying, and the loader stores
+        // some twelve thousand words.
+        char* const slot = entries[static_cast<std::size_t>(d - 1)].data();
         const auto width = static_cast<std::size_t>(length);
-        const std::size_t letters = std::min(word.size(), width);
-        std::memcpy(slot.data(), word.data(), letters);
-        std::memset(slot.data() + letters, ' ', width - letters);
+        for (std::size_t i = 0; i < width; ++i)
+            slot[i] = i < word.size() ? word[i] : ' ';
     }
 };
 

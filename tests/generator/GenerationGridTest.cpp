@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace quorvane {
 namespace {
 
@@ -120,6 +122,24 @@ TEST_F(GenerationGridTest, ASmallerSecondPuzzleLeavesNothingOfTheFirst)
                 EXPECT_EQ(generator.GenGrid(column, row), ' ') << column << "," << row;
             }
         }
+    }
+}
+
+TEST(CharGridTest, GridsDifferingInAnyOneCellAreUnequal)
+{
+    CharGrid grid;
+    for (int row = 0; row < GridSize; ++row)
+        for (int column = 0; column < GridSize; ++column)
+            grid(column, row) = EmptyCell;
+    EXPECT_EQ(grid, CharGrid(grid));
+    // The corners and the ends of a row inside the grid, where a comparison
+    // of too few characters or of one row only would stop.
+    const int last = GridSize - 1;
+    for (const auto& [column, row] : {std::pair{0, 0}, std::pair{last, 0}, std::pair{0, 1}, std::pair{9, 9},
+                                      std::pair{last, last - 1}, std::pair{0, last}, std::pair{last, last}}) {
+        CharGrid other = grid;
+        other(column, row) = 'A';
+        EXPECT_NE(grid, other) << "(" << column << ", " << row << ")";
     }
 }
 
