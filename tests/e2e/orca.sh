@@ -188,12 +188,7 @@ set_mark
 xdotool key --clearmodifiers alt+s
 question=$(wait_for_window '^Verify!$' 10) || fail "the surrender question never appeared"
 sleep 0.5
-# Return goes to the question as every key of play goes to the main window.
-# After the whole solve, a Return typed through the server's test extension
-# reached the game as its release alone (Qt's own event log showed no press);
-# the same keys in a short session with Orca answer the question. The box
-# closes at the press, so the release may find no window.
-xdotool key --window "$question" Return 2>/dev/null || true
+xdotool key Return
 heard "a surrender" "Surrendered"
 if spoken | grep -q "Solved"; then fail "a surrender was heard as a success"; fi
 told_before_window
