@@ -75,9 +75,16 @@ sleep 1
 mark=0
 set_mark() { mark=$(grep -a -c "SPEECH OUTPUT" "$log" || true); }
 spoken() { grep -a "SPEECH OUTPUT" "$log" | tail -n +$((mark + 1)) || true; }
-# keys KEY...: pressed in the main window with a pause after, for Orca.
+# keys KEY...: typed with a pause after, for Orca, into the window that has
+# the keyboard (the main window, but for the key that opens a window). They
+# go through the server's test extension, as a keyboard's do: a key sent to
+# a named window goes by the extension only while that window has the focus,
+# and is made up otherwise. When a drop solves the puzzle and the solution
+# window takes the focus between the press of Return and its release, the
+# release would be a made-up one, the server would still hold Return down,
+# and the next press of Return anywhere would be swallowed as a repeat.
 keys() {
-    xdotool key --window "$main" --clearmodifiers --delay 250 "$@"
+    xdotool key --clearmodifiers --delay 250 "$@"
     sleep 0.6
 }
 # said TEXT: whether Orca says TEXT (a fixed string) since the mark, within
@@ -144,7 +151,7 @@ heard "Delete" "back in the list"
 
 # Ctrl+? opens the keys of play, read as a window.
 set_mark
-xdotool key --window "$main" --clearmodifiers ctrl+question
+xdotool key --clearmodifiers ctrl+question
 keys_window=$(wait_for_window '^Quorvane Keys$' 10) || fail "Ctrl+? opened no window of the keys"
 heard "the keys window" "Quorvane Keys"
 set_mark
