@@ -117,17 +117,23 @@ void CheckedPlay::checkBoard()
     // is the state after the one before (or the new game's): last_.
     const int count = board_.wordsPlaced();
     const bool solved = last_.phase == Phase::Solved;
-    const int tiles = std::min(board_.tileCount(), static_cast<int>(last_.tiles.size()));
-    bool same = tiles == board_.tileCount() && tiles == static_cast<int>(last_.tiles.size()) &&
-                count == last_.count && board_.phase() == last_.phase;
+    const int tiles = board_.tileCount();
+    bool same = tiles == static_cast<int>(last_.tiles.size()) && count == last_.count && board_.phase() == last_.phase;
+    // The tiles in one pass: what changed, and every tile at rest lies in
+    // the window, whatever was dragged where.
+    const int draggedTile = dragged_.value_or(NoTile);
+    const int heldTile = hand_.held().value_or(NoTile);
+    const int pointerTile = pointer_.tile();
     for (int t = 0; t < tiles; ++t) {
-        if (TileState(board_.tile(t)) == last_.tiles[static_cast<std::size_t>(t)])
-            continue;
-        same = false;
-        if (anyTileMayChange_)
-            break;
-        if (solved || (mayChange_ >> t & 1) == 0)
-            fail("tile " + std::to_string(t) + " changed to " + describe(board_.tile(t)));
+        const Tile& tile = board_.tile(t);
+        if (static_cast<std::size_t>(t) < last_.tiles.size() && !last_.tiles[static_cast<std::size_t>(t)].matches(tile)) {
+            same = false;
+            if (!anyTileMayChange_ && (solved || (mayChange_ >> t & 1) == 0))
+                fail("tile " + std::to_string(t) + " changed to " + describe(tile));
+        }
+        if ((tile.left < 0 || tile.left > MaxTileLeft || tile.top < 0 || tile.top > MaxTileTop) && t != draggedTile &&
+            t != heldTile && t != pointerTile)
+            fail("tile " + std::to_string(t) + " rests out of the window, " + describe(tile));
     }
     if (!anyTileMayChange_ && solved && (board_.phase() != Phase::Solved || count != last_.count))
         fail("the solved board was played on");
@@ -141,14 +147,6 @@ void CheckedPlay::checkBoard()
         for (const std::string& line : judged)
             fail(line);
         last_.take(board_);
-    }
-
-    // Every tile at rest lies in the window, whatever was dragged where.
-    for (int t = 0; t < board_.tileCount(); ++t) {
-        const Tile& tile = board_.tile(t);
-        if (t != dragged_ && t != hand_.held() && t != pointer_.tile() &&
-            (tile.left < 0 || tile.left > MaxTileLeft || tile.top < 0 || tile.top > MaxTileTop))
-            fail("tile " + std::to_string(t) + " rests out of the window, " + describe(tile));
     }
 
     if (hand_.focus() != focus_ || hand_.markShown() != markShown_ || hand_.cursor() != cursor_)
@@ -525,9 +523,10 @@ void CheckedPlay::keyWithNothingHeld(BoardKey pressed, const KeyResult& result, 
 
 // --- The pointer's hand ---
 
-Board CheckedPlay::withHeldTile() const
+const Board& CheckedPlay::withHeldTile()
 {
-    Board view = board_;
+    Board& view = scratch_;
+    view = board_;
     if (const auto held = hand_.held()) {
         const Tile shown = hand_.shown(board_, *held);
         if (view.tile(*held).horizontal != shown.horizontal)
@@ -625,7 +624,8 @@ void CheckedPlay::handRelease()
             return;
         }
         // The drop is the same as the board's at the hand's place.
-        Board atPlace = board_;
+        Board& atPlace = scratch_;
+        atPlace = board_;
         const Tile before = pointer_.shown(board_, t);
         if (atPlace.tile(t).horizontal != before.horizontal)
             atPlace.turn(t);
@@ -708,7 +708,7 @@ void CheckedPlay::redo()
         if (can && history_.steps().size() != stepsBefore + 1)
             fail("the redo did not take its step back into the history");
         for (int t = 0; t < board_.tileCount(); ++t)
-            if (t != redone.tile && TileState(board_.tile(t)) != before[static_cast<std::size_t>(t)])
+            if (t != redone.tile && !before[static_cast<std::size_t>(t)].matches(board_.tile(t)))
                 fail("the redo changed tile " + std::to_string(t) + ", not its own");
     });
 }

@@ -113,7 +113,8 @@ class CheckedPlay {
     void letGoOfKeyboard();
     bool dragging() const { return dragged_.has_value() || pointer_.dragging(); }
     // The board with the keyboard's held tile where the hand holds it.
-    Board withHeldTile() const;
+    // (In scratch_, which is overwritten by the next use.)
+    const Board& withHeldTile();
     void callOffGestures();
     void pickUp(int t);
     void turn(int t);
@@ -137,6 +138,9 @@ class CheckedPlay {
     std::vector<std::string>* violations_ = nullptr;
     std::set<DropOutcome>* drops_ = nullptr;
     Board board_;
+    // A copy of the board for predictions, assigned rather than made anew so
+    // that it keeps its storage.
+    Board scratch_;
     KeyboardHand hand_;
     PointerHand pointer_;
     History history_;
@@ -175,7 +179,11 @@ class CheckedPlay {
             : horizontal(tile.horizontal), left(tile.left), top(tile.top), placedCell(tile.placedCell)
         {
         }
-        friend bool operator==(const TileState&, const TileState&) = default;
+        bool matches(const Tile& tile) const
+        {
+            return horizontal == tile.horizontal && left == tile.left && top == tile.top &&
+                   placedCell == tile.placedCell;
+        }
     };
     // The board's state after the last operation, or the new game's: both
     // the state before the next operation, against which checkBoard() finds
