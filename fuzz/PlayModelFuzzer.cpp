@@ -24,7 +24,7 @@ quorvane::fuzzing::PuzzleSource& puzzles()
         }
         return loaded;
     }();
-    static quorvane::fuzzing::PuzzleSource& source = [] () -> quorvane::fuzzing::PuzzleSource& {
+    static quorvane::fuzzing::PuzzleSource& source = []() -> quorvane::fuzzing::PuzzleSource& {
         static quorvane::fuzzing::PuzzleSource made(*dictionary);
         // Every puzzle is made before the first input. A puzzle made while
         // an input runs is memory the run keeps, which libFuzzer takes for a

@@ -63,8 +63,8 @@ class PlayReferee {
     Tile expectedRestore(const Board& board, int t, const Tile& earlier) const;
 
     const PlayPuzzle& puzzle() const { return puzzle_; }
-    // A new game of the puzzle, made once: a game starts as a copy of it
-    // (its tiles' starting places are checked where it is copied).
+    // A new game of the puzzle, made once: every game starts as a copy of
+    // it, judged by the first check of its board.
     const Board& newGame() const { return newGame_; }
 
   private:
