@@ -30,14 +30,58 @@ std::string describe(const Tile& tile)
 
 constexpr int Side = LastBoardLine;
 
+// Whether two tiles are the same, the word compared letter by letter: the
+// words are a few letters long, and string comparison is a memcmp call with
+// the sanitizer's checks and libFuzzer's hook around it.
+bool sameTile(const Tile& a, const Tile& b)
+{
+    if (a.horizontal != b.horizontal || a.left != b.left || a.top != b.top || a.placedCell != b.placedCell ||
+        a.word.size() != b.word.size())
+        return false;
+    for (std::size_t i = 0; i < a.word.size(); ++i) {
+        if (a.word[i] != b.word[i])
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 CheckedPlay::CheckedPlay(const PlayReferee& referee, std::vector<std::string>& violations,
                          std::set<DropOutcome>& drops)
-    : referee_(referee), violations_(violations), drops_(drops), board_(referee.puzzle().puzzle),
-      remembered_(static_cast<std::size_t>(board_.tileCount()))
 {
+    restart(referee, violations, drops);
+}
+
+void CheckedPlay::restart(const PlayReferee& referee, std::vector<std::string>& violations,
+                          std::set<DropOutcome>& drops)
+{
+    referee_ = &referee;
+    violations_ = &violations;
+    drops_ = &drops;
+    // Assigned, not made anew: the board, the hands and the lists keep the
+    // storage of the game before.
+    board_ = referee.newGame();
     hand_.reset();
+    pointer_ = PointerHand();
+    history_.clear();
+    dragged_.reset();
+    beforeHandDrag_ = Tile{};
+    beforeHold_.reset();
+    remembered_.assign(static_cast<std::size_t>(board_.tileCount()), std::nullopt);
+    focus_ = cursor_ = 0;
+    markShown_ = false;
+    typed_.clear();
+    lastTyped_.reset();
+    now_ = StartTime;
+    operationIndex_ = 0;
+    operationName_ = "";
+    step_ = "";
+    mayChange_ = 0;
+    anyTileMayChange_ = false;
+    // The new game's state, not judged yet: the first check judges it.
+    last_.take(board_);
+    last_.judged = false;
 }
 
 void CheckedPlay::beginOperation(int index, const char* name)
@@ -46,16 +90,11 @@ void CheckedPlay::beginOperation(int index, const char* name)
     operationName_ = name;
     mayChange_ = 0;
     anyTileMayChange_ = false;
-    before_.clear();
-    for (int t = 0; t < board_.tileCount(); ++t)
-        before_.emplace_back(board_.tile(t));
-    countBefore_ = board_.wordsPlaced();
-    phaseBefore_ = board_.phase();
 }
 
 void CheckedPlay::fail(const std::string& message)
 {
-    violations_.push_back("operation " + std::to_string(operationIndex_) + " (" + operationName_ + "), " + step_ +
+    violations_->push_back("operation " + std::to_string(operationIndex_) + " (" + operationName_ + "), " + step_ +
                           ": " + message);
 }
 
@@ -74,35 +113,40 @@ void CheckedPlay::checkBoard()
 {
     step_ = "after it";
     // Only the tiles its steps name may have changed; on a solved board,
-    // none. A new game may change them all.
-    if (!anyTileMayChange_) {
-        const bool solved = phaseBefore_ == Phase::Solved;
-        for (int t = 0; t < board_.tileCount(); ++t) {
-            const bool named = (mayChange_ >> t & 1) != 0;
-            if ((solved || !named) && TileState(board_.tile(t)) != before_[static_cast<std::size_t>(t)])
-                fail("tile " + std::to_string(t) + " changed to " + describe(board_.tile(t)));
+    // none. A new game may change them all. The state before the operation
+    // is the state after the one before (or the new game's): last_.
+    const int count = board_.wordsPlaced();
+    const bool solved = last_.phase == Phase::Solved;
+    const int tiles = board_.tileCount();
+    bool same = tiles == static_cast<int>(last_.tiles.size()) && count == last_.count && board_.phase() == last_.phase;
+    // The tiles in one pass: what changed, and every tile at rest lies in
+    // the window, whatever was dragged where.
+    const int draggedTile = dragged_.value_or(NoTile);
+    const int heldTile = hand_.held().value_or(NoTile);
+    const int pointerTile = pointer_.tile();
+    for (int t = 0; t < tiles; ++t) {
+        const Tile& tile = board_.tile(t);
+        if (static_cast<std::size_t>(t) < last_.tiles.size() && !last_.tiles[static_cast<std::size_t>(t)].matches(tile)) {
+            same = false;
+            if (!anyTileMayChange_ && (solved || (mayChange_ >> t & 1) == 0))
+                fail("tile " + std::to_string(t) + " changed to " + describe(tile));
         }
-        if (solved && (board_.phase() != Phase::Solved || board_.wordsPlaced() != countBefore_))
-            fail("the solved board was played on");
+        if ((tile.left < 0 || tile.left > MaxTileLeft || tile.top < 0 || tile.top > MaxTileTop) && t != draggedTile &&
+            t != heldTile && t != pointerTile)
+            fail("tile " + std::to_string(t) + " rests out of the window, " + describe(tile));
     }
+    if (!anyTileMayChange_ && solved && (board_.phase() != Phase::Solved || count != last_.count))
+        fail("the solved board was played on");
     if (!board_.valid())
         fail("Board::valid() is false");
     // The referee's judgement depends on the board's state alone: a state
     // judged sound a moment ago need not be judged again.
-    if (!judged_.sameAs(board_)) {
+    if (!same || !last_.judged || last_.across != board_.acrossLayer() || last_.down != board_.downLayer()) {
         std::vector<std::string> judged;
-        referee_.judge(board_, judged);
+        referee_->judge(board_, judged);
         for (const std::string& line : judged)
             fail(line);
-        judged_.take(board_);
-    }
-
-    // Every tile at rest lies in the window, whatever was dragged where.
-    for (int t = 0; t < board_.tileCount(); ++t) {
-        const Tile& tile = board_.tile(t);
-        if (t != dragged_ && t != hand_.held() && t != pointer_.tile() &&
-            (tile.left < 0 || tile.left > MaxTileLeft || tile.top < 0 || tile.top > MaxTileTop))
-            fail("tile " + std::to_string(t) + " rests out of the window, " + describe(tile));
+        last_.take(board_);
     }
 
     if (hand_.focus() != focus_ || hand_.markShown() != markShown_ || hand_.cursor() != cursor_)
@@ -120,7 +164,12 @@ void CheckedPlay::checkBoard()
 
 void CheckedPlay::expectCues(const Cues& cues, std::initializer_list<SoundCue> expected, const char* what)
 {
-    if (!std::equal(cues.begin(), cues.end(), expected.begin(), expected.end()))
+    // Cue by cue: std::equal on them is a memcmp call with the sanitizer's
+    // checks and libFuzzer's hook around it.
+    bool same = static_cast<std::size_t>(cues.end() - cues.begin()) == expected.size();
+    for (std::size_t i = 0; same && i < expected.size(); ++i)
+        same = cues.begin()[i] == expected.begin()[i];
+    if (!same)
         fail(std::string(what) + " gave the wrong cues");
 }
 
@@ -131,20 +180,7 @@ int CheckedPlay::solvedTile() const
     return focus_;
 }
 
-bool CheckedPlay::JudgedState::sameAs(const Board& board) const
-{
-    // The tiles first: when the state changed, they usually did.
-    if (tiles.size() != static_cast<std::size_t>(board.tileCount()) || count != board.wordsPlaced() ||
-        phase != board.phase())
-        return false;
-    for (int t = 0; t < board.tileCount(); ++t) {
-        if (tiles[static_cast<std::size_t>(t)] != TileState(board.tile(t)))
-            return false;
-    }
-    return across == board.acrossLayer() && down == board.downLayer();
-}
-
-void CheckedPlay::JudgedState::take(const Board& board)
+void CheckedPlay::BoardState::take(const Board& board)
 {
     tiles.clear();
     for (int t = 0; t < board.tileCount(); ++t)
@@ -153,6 +189,7 @@ void CheckedPlay::JudgedState::take(const Board& board)
     phase = board.phase();
     across = board.acrossLayer();
     down = board.downLayer();
+    judged = true;
 }
 
 // --- The pointer ---
@@ -162,14 +199,14 @@ void CheckedPlay::letGoOfKeyboard()
     const std::optional<int> held = hand_.held();
     step("the keyboard lets go", held.value_or(NoTile), [&] {
         const std::optional<Tile> expected =
-            held ? std::optional(referee_.expectedRestore(board_, *held, *beforeHold_)) : std::nullopt;
+            held ? std::optional(referee_->expectedRestore(board_, *held, *beforeHold_)) : std::nullopt;
         const int putBack = hand_.pointerPressed(board_);
         markShown_ = false;
         typed_.clear();
         beforeHold_.reset();
         if (putBack != held.value_or(NoTile))
             fail("it put back tile " + std::to_string(putBack));
-        if (expected && board_.tile(*held) != *expected)
+        if (expected && !sameTile(board_.tile(*held), *expected))
             fail("the held tile is " + describe(board_.tile(*held)) + ", not put back as " + describe(*expected));
     });
 }
@@ -187,7 +224,7 @@ void CheckedPlay::pickUp(int t)
         Tile expected = before;
         if (lifts)
             expected.placedCell.reset();
-        if (board_.tile(t) != expected)
+        if (!sameTile(board_.tile(t), expected))
             fail("the tile is " + describe(board_.tile(t)) + " instead of " + describe(expected));
     });
 }
@@ -201,7 +238,7 @@ void CheckedPlay::turn(int t)
             fail(turns ? "the turn was refused" : "a placed tile or a solved board turned");
         if (turns)
             expected.horizontal = !expected.horizontal;
-        if (board_.tile(t) != expected)
+        if (!sameTile(board_.tile(t), expected))
             fail("the tile is " + describe(board_.tile(t)) + " instead of " + describe(expected));
     });
 }
@@ -233,7 +270,7 @@ void CheckedPlay::moveTo(int left, int top)
             expected.left = left;
             expected.top = top;
         }
-        if (board_.tile(t) != expected)
+        if (!sameTile(board_.tile(t), expected))
             fail("the tile is " + describe(board_.tile(t)) + " instead of " + describe(expected));
     });
 }
@@ -250,7 +287,7 @@ void CheckedPlay::moveBy(int dx, int dy)
 
 void CheckedPlay::expectDrop(const Tile& before, const DropResult& result, DropOutcome expected)
 {
-    drops_.insert(result.outcome);
+    drops_->insert(result.outcome);
     if (result.outcome != expected)
         fail(std::string("the drop of ") + describe(before) + " was " + outcomeName(result.outcome) +
              " where the rules give " + outcomeName(expected));
@@ -274,7 +311,7 @@ Tile CheckedPlay::expectedAfterDrop(const Tile& before, DropOutcome outcome) con
     expected.left = std::clamp(before.left, 0, MaxTileLeft);
     expected.top = std::clamp(before.top, 0, MaxTileTop);
     if (outcome == DropOutcome::Placed || outcome == DropOutcome::Solved) {
-        if (const auto cell = referee_.startInReach(before.horizontal, expected.left, expected.top)) {
+        if (const auto cell = referee_->startInReach(before.horizontal, expected.left, expected.top)) {
             expected.placedCell = *cell;
             expected.left = BoardLeft + PitchTwips * (*cell % Side);
             expected.top = BoardTop + PitchTwips * (*cell / Side);
@@ -287,11 +324,11 @@ void CheckedPlay::drop(int t)
 {
     step("drop", t, [&] {
         const Tile before = board_.tile(t);
-        const DropOutcome expected = referee_.expectedDrop(board_, t);
+        const DropOutcome expected = referee_->expectedDrop(board_, t);
         const DropResult result = board_.drop(t);
         expectDrop(before, result, expected);
         const Tile expectedTile = expectedAfterDrop(before, result.outcome);
-        if (board_.tile(t) != expectedTile)
+        if (!sameTile(board_.tile(t), expectedTile))
             fail("the tile is " + describe(board_.tile(t)) + " instead of " + describe(expectedTile));
     });
 }
@@ -314,7 +351,7 @@ void CheckedPlay::sendHome(int t)
                                  : std::initializer_list<SoundCue>{},
                    "sending home");
         const Tile expected = playing ? Tile{before.word, true, homeLeft(t), homeTop(t), {}} : before;
-        if (board_.tile(t) != expected)
+        if (!sameTile(board_.tile(t), expected))
             fail("the tile is " + describe(board_.tile(t)) + " instead of " + describe(expected));
     });
 }
@@ -351,9 +388,9 @@ void CheckedPlay::key(BoardKey pressed, char letter, int elapsed)
         // What Escape and Enter must do, judged on the board before the key.
         Prediction predicted;
         if (held && pressed == BoardKey::Escape)
-            predicted.restored = referee_.expectedRestore(board_, t, *beforeHold_);
+            predicted.restored = referee_->expectedRestore(board_, t, *beforeHold_);
         if (held && pressed == BoardKey::Enter)
-            predicted.drop = referee_.expectedDrop(withHeldTile(), t);
+            predicted.drop = referee_->expectedDrop(withHeldTile(), t);
         const KeyResult result = hand_.press(board_, history_, pressed, letter, now_);
         if (!playing) {
             if (result.changed != NoTile || !result.cues.empty() || result.drop != DropOutcome::Refused)
@@ -419,7 +456,7 @@ void CheckedPlay::keyWhileHeld(BoardKey pressed, const KeyResult& result, const 
         break;
     default: break; // the other keys wait until the tile is let go
     }
-    if (hand_.shown(board_, t) != expected)
+    if (!sameTile(hand_.shown(board_, t), expected))
         fail("the held tile is " + describe(hand_.shown(board_, t)) + " instead of " + describe(expected));
     if (pressed != BoardKey::Enter && !result.cues.empty())
         fail("a key on a held tile played a cue");
@@ -465,13 +502,13 @@ void CheckedPlay::keyWithNothingHeld(BoardKey pressed, const KeyResult& result, 
             expectCues(result.cues, {SoundCue::PickBackUp}, "Enter on a placed tile");
         else
             expectCues(result.cues, {}, "Enter on a loose tile");
-        if (hand_.shown(board_, focus_) != expected)
+        if (!sameTile(hand_.shown(board_, focus_), expected))
             fail("Enter holds " + describe(hand_.shown(board_, focus_)) + " instead of " + describe(expected));
         return;
     }
     case BoardKey::Delete:
         expectCues(result.cues, {SoundCue::DoubleClick}, "Delete");
-        if (board_.tile(focus_) != Tile{before.word, true, homeLeft(focus_), homeTop(focus_), {}})
+        if (!sameTile(board_.tile(focus_), Tile{before.word, true, homeLeft(focus_), homeTop(focus_), {}}))
             fail("Delete left " + describe(board_.tile(focus_)) + " away from home");
         return;
     case BoardKey::Up: focus_ = std::max(0, focus_ - 1); return;
@@ -486,9 +523,10 @@ void CheckedPlay::keyWithNothingHeld(BoardKey pressed, const KeyResult& result, 
 
 // --- The pointer's hand ---
 
-Board CheckedPlay::withHeldTile() const
+const Board& CheckedPlay::withHeldTile()
 {
-    Board view = board_;
+    Board& view = scratch_;
+    view = board_;
     if (const auto held = hand_.held()) {
         const Tile shown = hand_.shown(board_, *held);
         if (view.tile(*held).horizontal != shown.horizontal)
@@ -521,13 +559,13 @@ void CheckedPlay::handPress(int t, int offsetX, int offsetY, bool rightButton)
             expectCues(lifted.cues, {}, "picking up a loose tile");
         Tile expected = before;
         expected.placedCell.reset();
-        if (board_.tile(t) != expected)
+        if (!sameTile(board_.tile(t), expected))
             fail("the lifted tile is " + describe(board_.tile(t)) + " instead of " + describe(expected));
         // The right button turns the tile in the hand, about the same point
         // of itself.
         if (rightButton)
             expected.horizontal = !expected.horizontal;
-        if (pointer_.shown(board_, t) != expected)
+        if (!sameTile(pointer_.shown(board_, t), expected))
             fail("the hand holds " + describe(pointer_.shown(board_, t)) + " instead of " + describe(expected));
         const bool swapped = pointer_.offsetX() == offsetY && pointer_.offsetY() == offsetX;
         const bool kept = pointer_.offsetX() == offsetX && pointer_.offsetY() == offsetY;
@@ -586,12 +624,13 @@ void CheckedPlay::handRelease()
             return;
         }
         // The drop is the same as the board's at the hand's place.
-        Board atPlace = board_;
+        Board& atPlace = scratch_;
+        atPlace = board_;
         const Tile before = pointer_.shown(board_, t);
         if (atPlace.tile(t).horizontal != before.horizontal)
             atPlace.turn(t);
         atPlace.move(t, before.left, before.top);
-        const DropOutcome expected = referee_.expectedDrop(atPlace, t);
+        const DropOutcome expected = referee_->expectedDrop(atPlace, t);
         const std::optional<Move> drop = pointer_.release();
         if (!drop || pointer_.dragging()) {
             fail("the release did not end the drag with a drop");
@@ -600,7 +639,7 @@ void CheckedPlay::handRelease()
         const MoveResult dropped = history_.apply(board_, *drop);
         expectDrop(before, {dropped.drop, dropped.cues}, expected);
         const Tile expectedTile = expectedAfterDrop(before, dropped.drop);
-        if (board_.tile(t) != expectedTile)
+        if (!sameTile(board_.tile(t), expectedTile))
             fail("the tile is " + describe(board_.tile(t)) + " instead of " + describe(expectedTile));
     });
 }
@@ -610,10 +649,10 @@ void CheckedPlay::handCallOff()
     const int t = pointer_.tile();
     step("the pointer's drag is called off", t < 0 ? NoTile : t, [&] {
         const std::optional<Tile> expected =
-            t < 0 ? std::nullopt : std::optional(referee_.expectedRestore(board_, t, beforeHandDrag_));
+            t < 0 ? std::nullopt : std::optional(referee_->expectedRestore(board_, t, beforeHandDrag_));
         if (pointer_.callOff(board_) != t)
             fail("the call-off put back the wrong tile");
-        if (expected && board_.tile(t) != *expected)
+        if (expected && !sameTile(board_.tile(t), *expected))
             fail("the tile is " + describe(board_.tile(t)) + ", not put back as " + describe(*expected));
     });
 }
@@ -636,13 +675,13 @@ void CheckedPlay::undo()
     const std::optional<Step> last = can ? std::optional(history_.steps().back()) : std::nullopt;
     step("undo", last ? last->tile : NoTile, [&] {
         const std::optional<Tile> expected =
-            last ? std::optional(referee_.expectedRestore(board_, last->tile, last->before)) : std::nullopt;
+            last ? std::optional(referee_->expectedRestore(board_, last->tile, last->before)) : std::nullopt;
         const UndoResult undone = history_.undo(board_);
         if (undone.done != can || undone.tile != (last ? last->tile : NoTile))
             fail(can ? "the undo was refused" : "an undo was done with nothing to undo or on a solved board");
         if (!undone.cues.empty())
             fail("the undo played a cue");
-        if (expected && board_.tile(last->tile) != *expected)
+        if (expected && !sameTile(board_.tile(last->tile), *expected))
             fail("the undo left " + describe(board_.tile(last->tile)) + " instead of " + describe(*expected));
         if (can && !history_.canRedo(board_) && board_.phase() == Phase::Playing)
             fail("nothing to redo after an undo");
@@ -657,20 +696,19 @@ void CheckedPlay::redo()
     const bool can = history_.canRedo(board_);
     const std::size_t stepsBefore = history_.steps().size();
     step("redo", AnyTile, [&] {
-        // The redo does what its moves do, on one tile.
-        const std::vector<Tile> before = [this] {
-            std::vector<Tile> tiles;
-            for (int t = 0; t < board_.tileCount(); ++t)
-                tiles.push_back(board_.tile(t));
-            return tiles;
-        }();
+        // The redo does what its moves do, on one tile. (The words never
+        // change: the referee checks them.)
+        std::vector<TileState>& before = beforeRedo_;
+        before.clear();
+        for (int t = 0; t < board_.tileCount(); ++t)
+            before.emplace_back(board_.tile(t));
         const UndoResult redone = history_.redo(board_);
         if (redone.done != can)
             fail(can ? "the redo was refused" : "a redo was done with nothing to redo or on a solved board");
         if (can && history_.steps().size() != stepsBefore + 1)
             fail("the redo did not take its step back into the history");
         for (int t = 0; t < board_.tileCount(); ++t)
-            if (t != redone.tile && board_.tile(t) != before[static_cast<std::size_t>(t)])
+            if (t != redone.tile && !before[static_cast<std::size_t>(t)].matches(board_.tile(t)))
                 fail("the redo changed tile " + std::to_string(t) + ", not its own");
     });
 }
@@ -681,12 +719,12 @@ void CheckedPlay::hint()
 {
     step("hint", NoTile, [&] {
         const Hint given = board_.takeHint();
-        const Puzzle& puzzle = referee_.puzzle().puzzle;
+        const Puzzle& puzzle = referee_->puzzle().puzzle;
         if (given.word != puzzle.firstWord || given.across != puzzle.firstWordAcross)
             fail("the hint names " + given.word);
         // The first word starts in the top-left cell of the solution.
-        const auto place = referee_.puzzle().places.find(given.word);
-        if (place == referee_.puzzle().places.end() || place->second.cell != 0 ||
+        const auto place = referee_->puzzle().places.find(given.word);
+        if (place == referee_->puzzle().places.end() || place->second.cell != 0 ||
             place->second.horizontal != given.across)
             fail("the hint's word " + given.word + " does not start in the top-left cell that way");
         if (!board_.hintTaken())
@@ -697,7 +735,7 @@ void CheckedPlay::hint()
 void CheckedPlay::newGame()
 {
     step("new game", AnyTile, [&] {
-        board_ = Board(referee_.puzzle().puzzle);
+        board_ = referee_->newGame();
         hand_.reset();
         pointer_ = PointerHand();
         history_.clear();
@@ -708,7 +746,7 @@ void CheckedPlay::newGame()
         typed_.clear();
         lastTyped_.reset();
         for (int t = 0; t < board_.tileCount(); ++t) {
-            if (board_.tile(t) != Tile{board_.tile(t).word, true, homeLeft(t), homeTop(t), {}})
+            if (!sameTile(board_.tile(t), Tile{board_.tile(t).word, true, homeLeft(t), homeTop(t), {}}))
                 fail("tile " + std::to_string(t) + " does not start at home: " + describe(board_.tile(t)));
         }
         if (board_.hintTaken() || board_.wordsPlaced() != 0 || board_.phase() != Phase::Playing)
@@ -720,8 +758,8 @@ void CheckedPlay::takeToSolution(int t)
 {
     if (gestureOn() || board_.phase() != Phase::Playing)
         return;
-    const auto place = referee_.puzzle().places.find(board_.tile(t).word);
-    if (place == referee_.puzzle().places.end()) {
+    const auto place = referee_->puzzle().places.find(board_.tile(t).word);
+    if (place == referee_->puzzle().places.end()) {
         fail("the word " + board_.tile(t).word + " is nowhere in the solution");
         return;
     }
@@ -745,10 +783,10 @@ void CheckedPlay::putBack(int t, int from)
         return;
     step("put back", t, [&] {
         const bool takes = board_.phase() == Phase::Playing && earlier->word == board_.tile(t).word;
-        const Tile expected = takes ? referee_.expectedRestore(board_, t, *earlier) : board_.tile(t);
+        const Tile expected = takes ? referee_->expectedRestore(board_, t, *earlier) : board_.tile(t);
         if (board_.restore(t, *earlier) != takes)
             fail(takes ? "Board::restore refused its own tile's state" : "Board::restore took a state it must refuse");
-        if (board_.tile(t) != expected)
+        if (!sameTile(board_.tile(t), expected))
             fail("the tile is " + describe(board_.tile(t)) + " instead of " + describe(expected));
     });
 }

@@ -35,6 +35,16 @@ class CheckedPlay {
     // A new game of the referee's puzzle. Broken rules are added to
     // `violations`, the outcome of every drop to `drops`.
     CheckedPlay(const PlayReferee& referee, std::vector<std::string>& violations, std::set<DropOutcome>& drops);
+    CheckedPlay(const CheckedPlay&) = delete;
+    CheckedPlay& operator=(const CheckedPlay&) = delete;
+    // A new game of the referee's puzzle, as if made anew: nothing of the
+    // game before is left but the storage of its board and lists.
+    void restart(const PlayReferee& referee, std::vector<std::string>& violations, std::set<DropOutcome>& drops);
+    // Frees what the game's moves took from the heap (the history's steps),
+    // keeping the storage a restart reuses. A run that leaves more memory
+    // taken than it found makes libFuzzer suspect a leak and run the input
+    // again.
+    void finish() { history_.clear(); }
 
     // Names the operation that the following steps belong to, for the
     // messages.
@@ -89,7 +99,7 @@ class CheckedPlay {
 
     const Board& board() const { return board_; }
     bool gestureOn() const { return dragging() || hand_.held().has_value(); }
-    bool failed() const { return !violations_.empty(); }
+    bool failed() const { return !violations_->empty(); }
 
   private:
     // A step that may change tile `mayChange` only (NoTile: none; AnyTile:
@@ -103,7 +113,8 @@ class CheckedPlay {
     void letGoOfKeyboard();
     bool dragging() const { return dragged_.has_value() || pointer_.dragging(); }
     // The board with the keyboard's held tile where the hand holds it.
-    Board withHeldTile() const;
+    // (In scratch_, which is overwritten by the next use.)
+    const Board& withHeldTile();
     void callOffGestures();
     void pickUp(int t);
     void turn(int t);
@@ -121,10 +132,15 @@ class CheckedPlay {
     Tile expectedAfterDrop(const Tile& before, DropOutcome outcome) const;
     int solvedTile() const;
 
-    const PlayReferee& referee_;
-    std::vector<std::string>& violations_;
-    std::set<DropOutcome>& drops_;
+    static constexpr std::int64_t StartTime = 1'000'000;
+
+    const PlayReferee* referee_ = nullptr;
+    std::vector<std::string>* violations_ = nullptr;
+    std::set<DropOutcome>* drops_ = nullptr;
     Board board_;
+    // A copy of the board for predictions, assigned rather than made anew so
+    // that it keeps its storage.
+    Board scratch_;
     KeyboardHand hand_;
     PointerHand pointer_;
     History history_;
@@ -141,7 +157,7 @@ class CheckedPlay {
     bool markShown_ = false;
     std::string typed_;
     std::optional<std::int64_t> lastTyped_;
-    std::int64_t now_ = 1'000'000;
+    std::int64_t now_ = StartTime;
 
     // For the messages.
     int operationIndex_ = 0;
@@ -151,8 +167,8 @@ class CheckedPlay {
     std::uint64_t mayChange_ = 0;
     bool anyTileMayChange_ = false;
     static_assert(MaxPuzzleWords <= 64);
-    // The tiles before the operation, less their words, which never change
-    // (the referee checks them).
+    // A tile's state less its word, which never changes (the referee
+    // checks the words).
     struct TileState {
         bool horizontal = true;
         int left = 0;
@@ -163,23 +179,29 @@ class CheckedPlay {
             : horizontal(tile.horizontal), left(tile.left), top(tile.top), placedCell(tile.placedCell)
         {
         }
-        friend bool operator==(const TileState&, const TileState&) = default;
+        bool matches(const Tile& tile) const
+        {
+            return horizontal == tile.horizontal && left == tile.left && top == tile.top &&
+                   placedCell == tile.placedCell;
+        }
     };
-    std::vector<TileState> before_;
-    int countBefore_ = 0;
-    Phase phaseBefore_ = Phase::Playing;
-    // The last state the referee judged sound (the words never change).
-    struct JudgedState {
+    // The board's state after the last operation, or the new game's: both
+    // the state before the next operation, against which checkBoard() finds
+    // the tiles it changed, and the last state the referee judged sound
+    // (once `judged`), which need not be judged again while nothing changes.
+    struct BoardState {
         std::vector<TileState> tiles;
         int count = -1;
         Phase phase = Phase::Playing;
         CharGrid across;
         CharGrid down;
+        bool judged = false;
 
-        bool sameAs(const Board& board) const;
         void take(const Board& board);
     };
-    JudgedState judged_;
+    BoardState last_;
+    // The tiles before a redo, kept for their storage.
+    std::vector<TileState> beforeRedo_;
 };
 
 } // namespace quorvane::fuzzing

@@ -30,7 +30,8 @@ struct Tables {
     Dictionary dictionary;
     WordTable pieces;
     WordTable again;
-    std::vector<std::string> words; // the re-encoded words, its strings reused
+    std::vector<std::string_view> words; // the words re-encoded, viewing the six-letter table
+    std::array<std::uint8_t, ChunkSize> buffer;
 
     Tables()
     {
@@ -39,12 +40,13 @@ struct Tables {
             table->capacity = Dictionary::Capacity6;
         }
     }
-    // Zeroes the entries the last input's decodings may have written.
+    // Zeroes the entries the last input's decodings may have written, in
+    // one call a table (filling entry by entry made a call for each entry).
     void clear()
     {
         for (WordTable* table : {&dictionary.table(4), &dictionary.table(5), &dictionary.table(6), &pieces, &again}) {
             const auto used = static_cast<std::size_t>(std::clamp(table->WordCount + 1, 0, table->capacity));
-            std::fill_n(table->entries.begin(), used, std::array<char, WordTable::MaxWidth>{});
+            std::memset(table->entries.data(), 0, used * sizeof(table->entries[0]));
             table->WordCount = 0;
         }
     }
@@ -54,6 +56,20 @@ Tables& tables()
 {
     static const auto made = std::make_unique<Tables>();
     return *made;
+}
+
+// Whether the first `length` (4 or 5) characters of two entries agree.
+// The first four are compared as one word: the fuzzing build makes every
+// memcmp an opaque call, and the sanitizer's checks around it cost more
+// than the comparison.
+bool samePrefix(const std::array<char, WordTable::MaxWidth>& entry,
+                const std::array<char, WordTable::MaxWidth>& longer, int length)
+{
+    std::uint32_t first = 0;
+    std::uint32_t other = 0;
+    std::memcpy(&first, entry.data(), sizeof first);
+    std::memcpy(&other, longer.data(), sizeof other);
+    return first == other && (length == 4 || entry[4] == longer[4]);
 }
 
 // Where two decodings of the same data into tables of the same length differ.
@@ -184,7 +200,7 @@ std::vector<std::string> CheckDictionaryInput(std::span<const std::uint8_t> data
     Tables& reused = tables();
     reused.clear();
     Dictionary* const dictionary = &reused.dictionary;
-    std::array<std::uint8_t, ChunkSize> buffer{};
+    std::array<std::uint8_t, ChunkSize>& buffer = reused.buffer;
     DecodeOutcome outcomes[3];
     for (int length = 4; length <= 6; ++length) {
         WordTable& table = dictionary->table(length);
@@ -210,9 +226,8 @@ std::vector<std::string> CheckDictionaryInput(std::span<const std::uint8_t> data
             continue;
         }
         for (int d = 1; d <= table.WordCount; ++d) {
-            if (!std::equal(table.entries[static_cast<std::size_t>(d - 1)].begin(),
-                            table.entries[static_cast<std::size_t>(d - 1)].begin() + length,
-                            six.entries[static_cast<std::size_t>(d - 1)].begin())) {
+            if (!samePrefix(table.entries[static_cast<std::size_t>(d - 1)],
+                            six.entries[static_cast<std::size_t>(d - 1)], length)) {
                 violations.push_back(lengthPrefix(length) + "entry " + std::to_string(d) + " is \""
                                      + std::string(table.entry(d)) + "\" but the six-letter entry is \""
                                      + std::string(six.entry(d)) + "\"");
@@ -229,11 +244,15 @@ std::vector<std::string> CheckDictionaryInput(std::span<const std::uint8_t> data
 
     // What decoded cleanly re-encodes to data that decodes the same.
     if (outcomes[2].decoded) {
-        std::vector<std::string>& words = reused.words;
+        std::vector<std::string_view>& words = reused.words;
         words.resize(static_cast<std::size_t>(six.WordCount));
         for (int d = 1; d <= six.WordCount; ++d) {
-            const std::string_view entry = six.entry(d);
-            words[static_cast<std::size_t>(d - 1)].assign(entry.substr(0, entry.find(' ')));
+            // The letters before the padding (the entries were checked above).
+            const std::array<char, WordTable::MaxWidth>& entry = six.entries[static_cast<std::size_t>(d - 1)];
+            std::size_t letters = 0;
+            while (letters < entry.size() && entry[letters] != ' ')
+                ++letters;
+            words[static_cast<std::size_t>(d - 1)] = std::string_view(entry.data(), letters);
         }
         const std::string encoded = EncodeWords(words);
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(encoded.data());

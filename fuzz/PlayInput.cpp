@@ -226,7 +226,14 @@ PlayRun PlayInput(std::span<const std::uint8_t> data, PuzzleSource& puzzles)
 {
     PlayRun run;
     const PlayReferee& referee = puzzles.referee(data.empty() ? 0 : data[0]);
-    CheckedPlay play(referee, run.violations, run.drops);
+    // One game, restarted for every input, so that its board and lists are
+    // not made anew each time.
+    static std::unique_ptr<CheckedPlay> game;
+    if (game)
+        game->restart(referee, run.violations, run.drops);
+    else
+        game = std::make_unique<CheckedPlay>(referee, run.violations, run.drops);
+    CheckedPlay& play = *game;
     ByteReader in(data.subspan(data.empty() ? 0 : 1));
     while (!in.done() && !play.failed()) {
         const std::uint8_t first = in.byte();
@@ -240,6 +247,7 @@ PlayRun PlayInput(std::span<const std::uint8_t> data, PuzzleSource& puzzles)
         play.checkBoard();
         ++run.operations;
     }
+    play.finish();
     return run;
 }
 

@@ -24,7 +24,15 @@ quorvane::fuzzing::PuzzleSource& puzzles()
         }
         return loaded;
     }();
-    static quorvane::fuzzing::PuzzleSource source(*dictionary);
+    static quorvane::fuzzing::PuzzleSource& source = []() -> quorvane::fuzzing::PuzzleSource& {
+        static quorvane::fuzzing::PuzzleSource made(*dictionary);
+        // Every puzzle is made before the first input. A puzzle made while
+        // an input runs is memory the run keeps, which libFuzzer takes for a
+        // leak: it runs the input again and scans the whole heap.
+        for (int choice = 0; choice < quorvane::fuzzing::PuzzleSource::Count; ++choice)
+            made.referee(static_cast<std::uint8_t>(choice));
+        return made;
+    }();
     return source;
 }
 

@@ -54,7 +54,7 @@ std::string describeTile(const Board& board, int t)
 
 } // namespace
 
-PlayReferee::PlayReferee(const PlayPuzzle& puzzle) : puzzle_(puzzle)
+PlayReferee::PlayReferee(const PlayPuzzle& puzzle) : puzzle_(puzzle), newGame_(puzzle.puzzle)
 {
     const CharGrid& solution = puzzle.puzzle.solution;
     for (int r = 0; r < GridSize; ++r) {

@@ -63,12 +63,16 @@ class PlayReferee {
     Tile expectedRestore(const Board& board, int t, const Tile& earlier) const;
 
     const PlayPuzzle& puzzle() const { return puzzle_; }
+    // A new game of the puzzle, made once: every game starts as a copy of
+    // it, judged by the first check of its board.
+    const Board& newGame() const { return newGame_; }
 
   private:
     // Where a tile's letter k lies, on a run from `cell`.
     static int letterCell(int cell, bool horizontal, int k);
 
     const PlayPuzzle& puzzle_;
+    Board newGame_;
     // The length of the run of blanks starting at each cell, 0 where none
     // of two or more cells starts: [0] across, [1] down.
     std::array<std::array<int, BoardCellCount>, 2> runLength_{};

@@ -191,7 +191,10 @@ void Board::place(Tile& tile, int c)
 
 bool Board::valid() const
 {
-    PlayGrids rebuilt = puzzle_.layers;
+    // The layers rebuilt from the tiles, starting from the puzzle's (only
+    // the layers: the cell table is not needed).
+    CharGrid rebuiltAcross = puzzle_.layers.AcrossLayer;
+    CharGrid rebuiltDown = puzzle_.layers.DownLayer;
     int placed = 0;
     for (const Tile& tile : tiles_) {
         if (!tile.placed())
@@ -201,7 +204,7 @@ bool Board::valid() const
             return false;
         // The run was open when the word went in: no other placed word of
         // the same direction may share a cell with it.
-        CharGrid& own = tile.horizontal ? rebuilt.AcrossLayer : rebuilt.DownLayer;
+        CharGrid& own = tile.horizontal ? rebuiltAcross : rebuiltDown;
         for (int k = 0; k < tile.length(); ++k) {
             char& cell = letterCell(own, start, tile.horizontal, k);
             if (cell != EmptyCell)
@@ -211,7 +214,7 @@ bool Board::valid() const
         ++placed;
     }
     const bool solved = placed == tileCount() && tileCount() > 0;
-    return rebuilt.AcrossLayer == layers_.AcrossLayer && rebuilt.DownLayer == layers_.DownLayer &&
+    return rebuiltAcross == layers_.AcrossLayer && rebuiltDown == layers_.DownLayer &&
            (phase_ == Phase::Solved) == solved;
 }
 

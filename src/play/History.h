@@ -70,8 +70,13 @@ class History {
     // nothing undone, or after a new step.
     UndoResult redo(Board& board);
 
-    // A new puzzle: no steps, nothing to redo.
-    void clear() { *this = History(); }
+    // A new puzzle: no steps, nothing to redo (the lists keep their storage).
+    void clear()
+    {
+        open_.reset();
+        done_.clear();
+        undone_.clear();
+    }
 
     const std::vector<Step>& steps() const { return done_; }
 

@@ -14,6 +14,7 @@ constexpr char EscapeLetters[16] = {'\0', 'B', 'F', 'G', 'H', 'J', 'K', 'Q',
 constexpr std::uint8_t EndOfWord = 0;
 constexpr std::uint8_t Escape = 15;
 constexpr std::uint8_t EndMarker = 13; // after an escape
+constexpr std::array<char, WordTable::MaxWidth> BlankWord = {' ', ' ', ' ', ' ', ' ', ' '};
 
 // Letter -> (escaped, code), the inverse of the two decoding columns.
 struct LetterCode {
@@ -36,16 +37,18 @@ constexpr std::array<LetterCode, 26> LetterCodes = [] {
 DictionaryDecoder::DictionaryDecoder(WordTable& table) : table_(table)
 {
     table_.WordCount = 0;
+    DecodedWord = BlankWord;
 }
 
 bool DictionaryDecoder::DecodeChunk(std::span<const std::uint8_t> chunk)
 {
     // The loop works on local copies of the state and writes them back when
     // it stops, so that they stay in registers instead of being loaded and
-    // stored through the object for every four-bit code.
+    // stored through the object for every four-bit code. The word's letters
+    // are written in place: indexed, they live in memory either way.
     bool escapePending = EscapePending;
     bool endReached = EndReached;
-    std::array<char, WordTable::MaxWidth> word = DecodedWord;
+    std::array<char, WordTable::MaxWidth>& word = DecodedWord;
     std::size_t letters = decodedLetters_;
     int wordCount = table_.WordCount;
     const int capacity = table_.capacity;
@@ -78,7 +81,8 @@ bool DictionaryDecoder::DecodeChunk(std::span<const std::uint8_t> chunk)
                 stopped = true;
             } else {
                 ++wordCount;
-                table_.store(wordCount, std::string_view(word.data(), letters));
+                table_.storePadded(wordCount, word);
+                WordTable::copySlot(word, BlankWord);
                 letters = 0;
             }
             // Letters beyond the widest entry would be cut off when stored.
@@ -89,7 +93,6 @@ bool DictionaryDecoder::DecodeChunk(std::span<const std::uint8_t> chunk)
 
     EscapePending = escapePending;
     EndReached = endReached;
-    DecodedWord = word;
     decodedLetters_ = letters;
     table_.WordCount = wordCount;
     if (failure == LoadFailure::None)
@@ -98,24 +101,32 @@ bool DictionaryDecoder::DecodeChunk(std::span<const std::uint8_t> chunk)
     return false;
 }
 
-std::string EncodeWords(std::span<const std::string> words)
+namespace {
+
+// Encodes words held as std::string or std::string_view.
+template <typename Word>
+std::string encodeWords(std::span<const Word> words)
 {
-    // Each code is written as soon as it is known, two to a byte.
-    std::size_t letters = 0;
-    for (const std::string& word : words)
-        letters += word.size();
-    std::string bytes;
-    bytes.reserve(letters + words.size() / 2 + 2); // every letter escaped, at most
-    bool halfByte = false;
-    const auto put = [&bytes, &halfByte](std::uint8_t code) {
-        if (halfByte)
-            bytes.back() = static_cast<char>(static_cast<std::uint8_t>(bytes.back()) | code);
-        else
-            bytes.push_back(static_cast<char>(code << 4));
-        halfByte = !halfByte;
+    // The codes are counted first, so that each is written in place into a
+    // string of the final size, two to a byte.
+    std::size_t codes = 2; // the end marker and its escape
+    for (const Word& word : words) {
+        for (const char letter : word) {
+            if (letter >= 'A' && letter <= 'Z')
+                codes += LetterCodes[static_cast<std::size_t>(letter - 'A')].escaped ? 2 : 1;
+        }
+        ++codes; // the end of the word
+    }
+    std::string bytes((codes + 1) / 2, '\0');
+    char* const out = bytes.data();
+    std::size_t at = 0;
+    const auto put = [out, &at](std::uint8_t code) {
+        char& byte = out[at / 2];
+        byte = static_cast<char>(static_cast<std::uint8_t>(byte) | (at % 2 == 0 ? code << 4 : code));
+        ++at;
     };
 
-    for (const std::string& word : words) {
+    for (const Word& word : words) {
         for (const char letter : word) {
             if (letter < 'A' || letter > 'Z')
                 continue;
@@ -131,6 +142,18 @@ std::string EncodeWords(std::span<const std::string> words)
     // An odd count of codes leaves the last byte's low half at zero, an end
     // of word that is never read: it follows the end marker.
     return bytes;
+}
+
+} // namespace
+
+std::string EncodeWords(std::span<const std::string> words)
+{
+    return encodeWords(words);
+}
+
+std::string EncodeWords(std::span<const std::string_view> words)
+{
+    return encodeWords(words);
 }
 
 } // namespace quorvane

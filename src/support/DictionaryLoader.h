@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace quorvane {
 
@@ -53,7 +54,7 @@ private:
     bool EndReached = false;
     // The letters decoded since the last end-of-word code: the first ones,
     // as many as an entry can hold (the rest would be cut off when stored),
-    // and how many there were, up to that width.
+    // padded with spaces, and how many there were, up to that width.
     std::array<char, WordTable::MaxWidth> DecodedWord{};
     std::size_t decodedLetters_ = 0;
     LoadFailure failure_ = LoadFailure::None;
@@ -69,5 +70,6 @@ LoadResult LoadDictionary(const std::filesystem::path& programFile, Dictionary& 
 // Encodes words in the four-bit letter code, ending with the end marker.
 // Each word must hold only the letters A to Z.
 std::string EncodeWords(std::span<const std::string> words);
+std::string EncodeWords(std::span<const std::string_view> words);
 
 } // namespace quorvane

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 namespace quorvane {
@@ -30,12 +31,29 @@ struct WordTable {
     void store(int d, std::string_view word)
     {
         // Character by character: at most six, where memcpy and memset
-        // calls would cost more than the copying, and the loader stores
-        // some twelve thousand words.
+        // calls would cost more than the copying.
         char* const slot = entries[static_cast<std::size_t>(d - 1)].data();
         const auto width = static_cast<std::size_t>(length);
         for (std::size_t i = 0; i < width; ++i)
             slot[i] = i < word.size() ? word[i] : ' ';
+    }
+
+    // Stores entry d from a word already left-aligned and padded with spaces
+    // to the full slot; only its first `length` characters count. For the
+    // decoder, which stores every word of a file.
+    void storePadded(int d, const std::array<char, MaxWidth>& padded)
+    {
+        copySlot(entries[static_cast<std::size_t>(d - 1)], padded);
+    }
+
+    // Copies a whole slot as four characters and two: copies of those sizes
+    // compile to plain moves, where a six-character copy stays a memcpy call
+    // (and, in sanitized builds, a checked call).
+    static void copySlot(std::array<char, MaxWidth>& to, const std::array<char, MaxWidth>& from)
+    {
+        static_assert(MaxWidth == 6);
+        std::memcpy(to.data(), from.data(), 4);
+        std::memcpy(to.data() + 4, from.data() + 4, 2);
     }
 };
 

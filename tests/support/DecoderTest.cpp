@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorvane {
@@ -55,6 +56,9 @@ TEST_F(Decoder, EveryLetterRoundTripsThroughTheEncoder)
     const std::vector<std::string> words = {"ABCDEF", "GHIJKL", "MNOPQR", "STUVWX", "YZZYXW", "QUARTZ"};
     ASSERT_EQ(decode(six, bytesOf(EncodeWords(words)), ChunkSize), LoadFailure::None);
     EXPECT_EQ(entries(six), words);
+    // Words given as views encode to the same bytes.
+    const std::vector<std::string_view> views(words.begin(), words.end());
+    EXPECT_EQ(EncodeWords(views), EncodeWords(words));
 }
 
 TEST_F(Decoder, ChunkBoundariesNeverChangeTheResult)
