@@ -5,10 +5,11 @@
 # desktop's accessibility bus, logging every line it would speak (no sound
 # server is needed). First a walk of the accessible tree (screen_reader.py),
 # then a puzzle played with keys alone while Orca listens: a tile lifted,
-# moved, turned and placed, a drop that does not fit, Delete, the window of
-# the keys (Ctrl+?), the rest of the puzzle solved, and the next puzzle
-# surrendered; each must be heard in Orca's speech, the success and the
-# surrender apart and before the solution window.
+# moved, turned and placed, a drop that does not fit, Delete, the status
+# values in flat review, the window of the keys (Ctrl+?), a question answered
+# No, the rest of the puzzle solved, and the next puzzle surrendered; each
+# must be heard in Orca's speech, the success and the surrender apart and
+# before the solution window.
 #   orca.sh PROGRAM PUZZLE-TOOL ARTIFACT-FOLDER [--whole]
 # With --whole every placement of the solve must be heard with its place and
 # count, not only the last.
@@ -38,6 +39,7 @@ artifacts=$3
 whole=${4:-}
 mkdir -p "$artifacts"
 number=1234567
+shown_number=1,234,567
 log=$artifacts/orca-speech.log
 rm -f "$log"
 
@@ -149,6 +151,21 @@ set_mark
 keys Delete
 heard "Delete" "back in the list"
 
+# Flat review (the keypad's minus, then its 9 line by line down the window)
+# reads the status values with their captions, one word placed so far.
+set_mark
+xdotool key KP_Subtract
+heard "flat review" "Entering flat review"
+for _ in $(seq 40); do
+    spoken | grep -qF "Words placed" && break
+    xdotool key KP_9
+    sleep 0.4
+done
+heard "the status values in flat review" "Number of Words $count Words placed 1 Puzzle number $shown_number"
+set_mark
+xdotool key KP_Subtract
+heard "flat review left" "Leaving flat review"
+
 # Ctrl+? opens the keys of play, read as a window.
 set_mark
 xdotool key --clearmodifiers ctrl+question
@@ -159,6 +176,19 @@ xdotool windowactivate --sync "$keys_window" key Escape
 for _ in $(seq 50); do window_exists '^Quorvane Keys$' || break; sleep 0.1; done
 xdotool windowactivate --sync "$main"
 heard "back in the main window" "Quorvane frame"
+sleep 0.5
+
+# A question answered No (Escape) gives the keyboard back by itself: Orca
+# names the main window and the tile that had the focus, the one sent home.
+read -r sent_home _ < <(sed -n 2p <<<"$plan")
+set_mark
+xdotool key --clearmodifiers alt+s
+wait_for_window '^Verify!$' 10 >/dev/null || fail "the surrender question never appeared"
+heard "the surrender question" "are you sure you want to give up?"
+set_mark
+xdotool key Escape
+heard "back in the main window after a question" "Quorvane frame"
+heard "the focused tile after a question" "$sent_home."
 sleep 0.5
 
 # The rest of the puzzle solved with keys, each word once Orca has told the
