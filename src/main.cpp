@@ -76,9 +76,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorvane.Quorvane"));
-    // Every window and box of the program carries its icon, unless it has
-    // one of its own (the splash).
-    QApplication::setWindowIcon(quorvane::programIcon());
 
     quorvane::QtMessageBoxes boxes;
     quorvane::SystemClock clock;
@@ -121,6 +118,13 @@ int main(int argc, char** argv)
     });
     quorvane::frmSplash splashWindow(loadMainWindow);
     splash = &splashWindow;
+    // Every window and box of the program carries its icon, unless it has
+    // one of its own (the splash). It is set once the splash has its native
+    // window: a window made while the program has an icon is given that icon
+    // first, every render of it decoded and sent to the display, before its
+    // own replaces it.
+    splashWindow.winId();
+    QApplication::setWindowIcon(quorvane::programIcon());
     splashWindow.show();
     if (startFailed)
         return 1; // before the event loop proper, which the exit cannot end
