@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program, `quorvane [N]`: reads its command line before any window
-// exists, then shows the splash, whose timer loads the main window; the main
-// window's start-up loads the dictionary beside the program file and builds
-// the first puzzle (puzzle N, or a random one), or shows the "File Error"
-// box and the program ends.
+// exists, then shows the splash. While the splash waits for its timer, the
+// main window is made, the dictionary beside the program file loaded and the
+// first puzzle (puzzle N, or a random one) built; the timer then shows the
+// main window, or the "File Error" box, after which the program ends.
 #include "Clock.h"
 #include "CommandLine.h"
 #include "GameServices.h"
@@ -76,9 +76,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorvane.Quorvane"));
-    // Every window and box of the program carries its icon, unless it has
-    // one of its own (the splash).
-    QApplication::setWindowIcon(quorvane::programIcon());
 
     quorvane::QtMessageBoxes boxes;
     quorvane::SystemClock clock;
@@ -100,8 +97,13 @@ int main(int argc, char** argv)
     // on a busy machine the timer can fire in there, before the line after
     // show(): the main window is then made when the timer asks for it.
     auto makeMainWindow = [&] {
-        if (!mainWindow)
-            mainWindow = std::make_unique<quorvane::MainWindow>(services);
+        if (mainWindow)
+            return;
+        mainWindow = std::make_unique<quorvane::MainWindow>(services);
+        // Its native window too, with its icon, and the dictionary and the
+        // first puzzle: when the timer fires, showing the window is left.
+        mainWindow->winId();
+        mainWindow->prepareStart();
     };
     bool startFailed = false;
     auto loadMainWindow = [&] {
@@ -121,6 +123,13 @@ int main(int argc, char** argv)
     });
     quorvane::frmSplash splashWindow(loadMainWindow);
     splash = &splashWindow;
+    // Every window and box of the program carries its icon, unless it has
+    // one of its own (the splash). It is set once the splash has its native
+    // window: a window made while the program has an icon is given that icon
+    // first, every render of it decoded and sent to the display, before its
+    // own replaces it.
+    splashWindow.winId();
+    QApplication::setWindowIcon(quorvane::programIcon());
     splashWindow.show();
     if (startFailed)
         return 1; // before the event loop proper, which the exit cannot end

@@ -82,12 +82,14 @@ void GameFlow::closeSolutionWindow()
         solution_->closeWindow();
 }
 
-bool GameFlow::startUp(frmSplash* splash)
+void GameFlow::prepareStart()
 {
-    splash_ = splash;
+    if (dictionaryLoaded_)
+        return;
     LoadResult loaded;
-    if (!loadDictionaryOrReport(services_.programFile, dictionary_, services_.boxes, loaded))
-        return false;
+    dictionaryLoaded_ = loadStartupDictionary(services_.programFile, dictionary_, loaded);
+    if (!*dictionaryLoaded_)
+        return;
     maker_ = std::make_unique<PuzzleMaker>(dictionary_);
     play_.startSound(loaded.ProgramFolder);
 
@@ -100,6 +102,16 @@ bool GameFlow::startUp(frmSplash* splash)
         number = ScaleDraw(numberDraws_.Draw(), StartupNumbers) + 1;
     }
     playPuzzle(maker_->make(number));
+}
+
+bool GameFlow::startUp(frmSplash* splash)
+{
+    splash_ = splash;
+    prepareStart();
+    if (!*dictionaryLoaded_) {
+        reportFileError(services_.boxes);
+        return false;
+    }
     if (splash_) {
         area_.setStripPicture(splash_->splashIcon());
         splash_->close();

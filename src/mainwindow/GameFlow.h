@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 class QMainWindow;
 
@@ -82,6 +83,12 @@ class GameFlow final : public QObject {
     // window. False when the dictionary could not be loaded: the "File
     // Error" box has been shown and the program must end at once.
     bool startUp(frmSplash* splash);
+    // The part of startUp() before anything is shown, which the program runs
+    // while the splash waits for its timer: loads the dictionary and, if it
+    // loaded, builds the first puzzle into the hidden window. Reports
+    // nothing; startUp() shows the box. Runs once; startUp() runs it if it
+    // has not run.
+    void prepareStart();
 
     // Builds and shows puzzle `number`, as a number chosen in the dialog does.
     void newPuzzle(std::int32_t number);
@@ -165,6 +172,8 @@ class GameFlow final : public QObject {
     StatusStrip& strip_;
     const TwipsScale& scale_;
 
+    // Whether prepareStart() has run, and whether the dictionary loaded.
+    std::optional<bool> dictionaryLoaded_;
     Dictionary dictionary_;
     // Made once the dictionary is loaded; it reads the dictionary.
     std::unique_ptr<PuzzleMaker> maker_;

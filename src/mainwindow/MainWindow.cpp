@@ -139,6 +139,11 @@ bool MainWindow::startUp(frmSplash* splash)
     return flow_->startUp(splash);
 }
 
+void MainWindow::prepareStart()
+{
+    flow_->prepareStart();
+}
+
 void MainWindow::newPuzzle(std::int32_t number)
 {
     flow_->newPuzzle(number);

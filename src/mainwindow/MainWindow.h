@@ -59,6 +59,9 @@ class MainWindow final : public QMainWindow, private GameFlow::Play {
     // The start-up work, run while the splash is on screen (see
     // GameFlow::startUp). False when the dictionary could not be loaded.
     bool startUp(frmSplash* splash);
+    // Its part before anything is shown, run while the splash waits (see
+    // GameFlow::prepareStart).
+    void prepareStart();
     // Builds and shows puzzle `number`, as a number chosen in the dialog does.
     void newPuzzle(std::int32_t number);
     // Starts play on `puzzle`, under its own number.

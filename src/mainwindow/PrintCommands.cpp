@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // File, Print... and File, Export...: the puzzle as a printed page, on paper
-// through Qt's print preview, or in a PDF, SVG or PNG file. The page itself
+// through Qt's print preview (in a module of its own, see
+// PrintPreviewModule.cpp), or in a PDF, SVG or PNG file. The page itself
 // is drawn by the print library, the same for paper and for every file; both
 // commands offer to add the solution.
 #include "MainWindow.h"
 
 #include "NumberFormat.h"
+#include "PrintPreview.h"
 #include "Puzzle.h"
 #include "PuzzleFiles.h"
 #include "PuzzlePage.h"
@@ -15,17 +17,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLayout>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
-#include <QScreen>
+#include <QLibrary>
 #include <QStandardPaths>
-#include <QToolBar>
-#include <QToolButton>
 
-#include <algorithm>
+#include <filesystem>
 
 namespace quorvane {
 
@@ -38,91 +34,21 @@ const std::pair<QString, QString> ExportKinds[] = {
     {QStringLiteral("PNG picture, 300 dpi (*.png)"), QStringLiteral("png")},
 };
 
-QRect screenGeometry(const QWidget* widget)
-{
-    const QScreen* screen = widget->screen();
-    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-}
-
-QCheckBox* solutionOption(const QString& text)
-{
-    auto* option = new QCheckBox(text);
-    option->setObjectName(QStringLiteral("solutionOption"));
-    return option;
-}
-
-// Qt's print preview leaves its tool bar to the pointer: its buttons take
-// no focus, and Return and Ctrl+P print nothing. Here Tab reaches every
-// button, Return or Enter presses the focused one as the space bar does,
-// and Ctrl+P is Print.
-class ToolButtonKeys final : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                static_cast<QToolButton*>(watched)->click();
-                return true;
-            }
-        }
-        return false;
-    }
-};
-
-void usableFromKeyboard(QPrintPreviewDialog& preview)
-{
-    auto* keys = new ToolButtonKeys(&preview);
-    for (QToolButton* button : preview.findChildren<QToolButton*>()) {
-        button->setFocusPolicy(Qt::StrongFocus);
-        button->installEventFilter(keys);
-    }
-    for (QAction* action : preview.findChildren<QAction*>()) {
-        if (action->text().remove(QLatin1Char('&')) == QLatin1String("Print")) {
-            action->setShortcut(QKeySequence::Print);
-            action->setShortcutContext(Qt::WindowShortcut);
-        }
-    }
-}
-
 } // namespace
 
 void MainWindow::print()
 {
-    const Puzzle& puzzle = board_.puzzle();
-    const std::int32_t number = puzzle.number;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(pageHeading(puzzle.number, PageKind::Puzzle));
-    // The printer's own paper, upright, with the page's margins.
-    printer.setPageLayout(pageLayoutFor(printer.pageLayout().pageSize()));
-
-    QPrintPreviewDialog preview(&printer, this);
-    preview.setWindowTitle(QStringLiteral("Print puzzle ") + formatPuzzleNumber(number, services_.locale));
-    QCheckBox* solution = solutionOption(QStringLiteral("Add a page with the solution"));
-    // The option leads the preview's tool bar, where a narrow window does
-    // not fold it away.
-    if (auto* tools = preview.findChild<QToolBar*>(); tools && !tools->actions().isEmpty()) {
-        QAction* first = tools->actions().constFirst();
-        tools->insertWidget(first, solution);
-        tools->insertSeparator(first);
-    } else {
-        preview.layout()->addWidget(solution);
+    // The preview and Qt Print Support are loaded with it on the first
+    // Print..., from beside the program; they stay loaded.
+    static QLibrary module;
+    if (module.fileName().isEmpty()) {
+        const std::filesystem::path folder = services_.programFile.parent_path();
+        module.setFileName(QString::fromStdString((folder / PrintPreviewModuleFile).string()));
     }
-    usableFromKeyboard(preview);
-    // Room for a whole page.
-    const QRect screen = screenGeometry(this);
-    preview.resize(std::min(900, screen.width() * 9 / 10), std::min(1000, screen.height() * 9 / 10));
-    bool failed = false;
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* target) {
-        failed = !paintPuzzle(*target, puzzle, solution->isChecked()) || failed;
-    });
-    if (auto* pages = preview.findChild<QPrintPreviewWidget*>())
-        connect(solution, &QCheckBox::toggled, pages, &QPrintPreviewWidget::updatePreview);
-    preview.exec();
-    if (failed)
+    const auto printPuzzle = reinterpret_cast<PrintPuzzle>(module.resolve(PrintPreviewEntry));
+    const Puzzle& puzzle = board_.puzzle();
+    const QString title = QStringLiteral("Print puzzle ") + formatPuzzleNumber(puzzle.number, services_.locale);
+    if (!printPuzzle || !printPuzzle(this, &puzzle, &title))
         services_.boxes.inform(this, QStringLiteral("Print"),
                                QStringLiteral("The puzzle could not be printed: the printer or its file "
                                               "could not be written."),

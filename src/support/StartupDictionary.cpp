@@ -5,8 +5,7 @@
 
 namespace quorvane {
 
-bool loadDictionaryOrReport(const std::filesystem::path& programFile, Dictionary& dictionary,
-                            MessageBoxService& boxes, LoadResult& result)
+bool loadStartupDictionary(const std::filesystem::path& programFile, Dictionary& dictionary, LoadResult& result)
 {
     try {
         result = LoadDictionary(programFile, dictionary);
@@ -15,9 +14,20 @@ bool loadDictionaryOrReport(const std::filesystem::path& programFile, Dictionary
         // say) is the same fatal error for the player.
         result.failure = LoadFailure::CannotRead;
     }
-    if (result.ok())
-        return true;
+    return result.ok();
+}
+
+void reportFileError(MessageBoxService& boxes)
+{
     boxes.inform(nullptr, FileErrorTitle, FileErrorText, BoxIcon::Warning);
+}
+
+bool loadDictionaryOrReport(const std::filesystem::path& programFile, Dictionary& dictionary,
+                            MessageBoxService& boxes, LoadResult& result)
+{
+    if (loadStartupDictionary(programFile, dictionary, result))
+        return true;
+    reportFileError(boxes);
     return false;
 }
 

@@ -13,9 +13,16 @@ inline const QString FileErrorText = QStringLiteral(
     "Unaltered Quorvane support files (1.qrv, 2.qrv, and 3.qrv) must be found in the same folder "
     "as the Quorvane program file (Quorvane.exe)");
 
-// Loads the dictionary beside the running program. On any failure it shows
-// the modal "File Error" box and returns false: the caller must then end the
-// program at once with a non-zero status, showing nothing else.
+// Loads the dictionary beside the running program. False on any failure,
+// which the caller reports with reportFileError().
+bool loadStartupDictionary(const std::filesystem::path& programFile, Dictionary& dictionary, LoadResult& result);
+
+// Shows the modal "File Error" box: the caller must then end the program at
+// once with a non-zero status, showing nothing else.
+void reportFileError(MessageBoxService& boxes);
+
+// Both: loads the dictionary, and on any failure shows the box and returns
+// false.
 bool loadDictionaryOrReport(const std::filesystem::path& programFile, Dictionary& dictionary,
                             MessageBoxService& boxes, LoadResult& result);
 

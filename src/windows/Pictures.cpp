@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Pictures.h"
 
+#include <QByteArray>
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <QString>
 
+#include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -94,6 +99,30 @@ const QIcon& keptIcon(const QString& name, std::initializer_list<int> sizes, con
 
 } // namespace
 
+// The splash window's own render is also embedded decoded, by
+// PictureBytes.cpp at build time: the splash window shows it before anything
+// else needs a picture decoded, and Qt's decoders load every image format
+// plugin there is before they decode their first picture. (The main
+// window's menu bar loads them while the splash shows.)
+QImage decodedPicture(const QString& name)
+{
+    const QResource resource(QStringLiteral(":/quorvane/icons/%1.pixels").arg(name));
+    const QByteArray bytes = resource.uncompressedData();
+    std::int32_t header[3] = {};
+    if (bytes.size() < static_cast<qsizetype>(sizeof header))
+        return {};
+    std::memcpy(header, bytes.constData(), sizeof header);
+    const auto [width, height, format] = header;
+    if ((format != QImage::Format_ARGB32 && format != QImage::Format_RGB32) || width <= 0 || height <= 0 ||
+        bytes.size() != static_cast<qsizetype>(sizeof header) + qsizetype{width} * height * 4)
+        return {};
+    QImage picture(width, height, static_cast<QImage::Format>(format));
+    const char* pixels = bytes.constData() + sizeof header;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(picture.scanLine(y), pixels + qsizetype{y} * width * 4, static_cast<std::size_t>(width) * 4);
+    return picture;
+}
+
 QIcon programIcon()
 {
     static const QIcon* kept = nullptr;
@@ -108,6 +137,11 @@ QIcon splashIcon()
 
 QPixmap renderSplashPicture(qreal devicePixelRatio)
 {
+    if (devicePixelRatio == 1.0) {
+        QImage picture = decodedPicture(QStringLiteral("splash-32"));
+        if (!picture.isNull())
+            return QPixmap::fromImage(std::move(picture));
+    }
     return splashIcon().pixmap(QSize(32, 32), devicePixelRatio);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 
 namespace quorvane {
@@ -17,5 +18,9 @@ QIcon splashIcon();
 // for the given device pixel ratio. The splash window shows it and uses it as
 // its icon; the main window copies it into its own picture.
 QPixmap renderSplashPicture(qreal devicePixelRatio);
+
+// A render kept decoded beside its PNG file, by name ("splash-32", the only
+// one): the image the PNG file decodes to, or a null image if there is none.
+QImage decodedPicture(const QString& name);
 
 } // namespace quorvane

@@ -31,6 +31,21 @@ protected:
         QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(window->windowHandle());
     }
 
+    // A program folder `name` whose dictionary file `damaged` is damaged and
+    // whose other files are whole.
+    static fs::path damagedProgramFolder(const char* name, const std::string& damaged)
+    {
+        const fs::path folder = fs::temp_directory_path() / name;
+        fs::create_directories(folder);
+        for (const char* file : {"1.qrv", "2.qrv", "3.qrv"}) {
+            if (file != damaged)
+                fs::copy_file(RunningProgramFile().parent_path() / file, folder / file,
+                              fs::copy_options::overwrite_existing);
+        }
+        std::ofstream(folder / damaged, std::ios::binary) << std::string("\x1F\xE0", 2);
+        return folder;
+    }
+
     // Everything a "No" must leave alone.
     struct Snapshot {
         std::int32_t number;
@@ -98,15 +113,49 @@ TEST_F(GameFlow, EveryWindowCarriesTheProgramIcon)
 
 TEST_F(GameFlow, ADamagedDictionaryShowsOnlyTheFileErrorBox)
 {
-    const fs::path folder = fs::temp_directory_path() / "quorvane-damaged-start";
-    fs::create_directories(folder);
-    for (const char* name : {"2.qrv", "3.qrv"})
-        fs::copy_file(RunningProgramFile().parent_path() / name, folder / name, fs::copy_options::overwrite_existing);
-    std::ofstream(folder / "1.qrv", std::ios::binary) << std::string("\x1F\xE0", 2);
-
+    const fs::path folder = damagedProgramFolder("quorvane-damaged-start", "1.qrv");
     boxes.shown.clear();
     start(folder / "quorvane");
     EXPECT_FALSE(loaded);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("File Error"));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->gameFlow().clockRunning());
+    fs::remove_all(folder);
+}
+
+// The program prepares the start-up while the splash waits: the first
+// puzzle is built into the hidden window, and nothing is shown or reported
+// until the splash's timer asks for the window.
+TEST_F(GameFlow, APreparedStartShowsNothingUntilStartUpShowsItsPuzzle)
+{
+    services->startNumber = 1234567;
+    window = std::make_unique<MainWindow>(*services);
+    window->prepareStart();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->gameFlow().clockRunning());
+    EXPECT_EQ(window->puzzleNumber(), 1234567);
+    const CharGrid prepared = window->playBoard().puzzle().solution;
+
+    window->prepareStart(); // made once
+    ASSERT_TRUE(window->startUp(nullptr));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->gameFlow().clockRunning());
+    EXPECT_EQ(window->puzzleNumber(), 1234567);
+    EXPECT_EQ(window->playBoard().puzzle().solution, prepared);
+    EXPECT_EQ(stripText(Text::PuzzleNumber), formatPuzzleNumber(1234567, services->locale));
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(GameFlow, ADamagedDictionaryFoundWhilePreparingIsReportedByStartUp)
+{
+    const fs::path folder = damagedProgramFolder("quorvane-damaged-prepared-start", "2.qrv");
+    boxes.shown.clear();
+    services->programFile = folder / "quorvane";
+    window = std::make_unique<MainWindow>(*services);
+    window->prepareStart();
+    EXPECT_TRUE(boxes.shown.empty()) << "reported only when the splash's timer asks for the window";
+    EXPECT_FALSE(window->startUp(nullptr));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].title, QStringLiteral("File Error"));
     EXPECT_FALSE(window->isVisible());

@@ -18,6 +18,7 @@ expected=$(
     echo "bin/quorvane-puzzle"
     echo "lib/quorvane/quorvane"
     echo "lib/quorvane/quorvane-puzzle"
+    echo "lib/quorvane/quorvane-print.so"
     echo "lib/quorvane/quorvane-sound.so"
     printf 'lib/quorvane/%s\n' "${data_files[@]}"
     echo "share/applications/$id.desktop"

@@ -183,6 +183,24 @@ TEST(Pictures, IconsAnswerAsIconsMadeFromAllTheirRenders)
     }
 }
 
+// At its own size the splash picture is read from its decoded pixels, kept
+// beside the PNG renders; it must be that render, pixel for pixel.
+TEST(Pictures, SplashPictureAtItsOwnSizeIsItsRender)
+{
+    const QImage decoded = decodedPicture(u"splash-32"_s);
+    ASSERT_FALSE(decoded.isNull());
+    EXPECT_EQ(decoded, QImage(u":/quorvane/icons/splash-32.png"_s));
+    EXPECT_TRUE(decodedPicture(u"splash-48"_s).isNull()) << "only the splash window's render is kept decoded";
+
+    const QPixmap picture = renderSplashPicture(1.0);
+    const QPixmap render = splashIcon().pixmap(QSize(32, 32), 1.0);
+    ASSERT_FALSE(render.isNull());
+    EXPECT_EQ(picture.size(), render.size());
+    EXPECT_EQ(picture.devicePixelRatio(), render.devicePixelRatio());
+    EXPECT_EQ(picture.hasAlpha(), render.hasAlpha());
+    EXPECT_EQ(picture.toImage(), render.toImage());
+}
+
 TEST(Pictures, SplashPictureIsSharpAtTwiceTheScale)
 {
     const QPixmap picture = renderSplashPicture(2.0);
