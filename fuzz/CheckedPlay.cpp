@@ -30,19 +30,11 @@ std::string describe(const Tile& tile)
 
 constexpr int Side = LastBoardLine;
 
-// Whether two tiles are the same, the word compared letter by letter: the
-// words are a few letters long, and string comparison is a memcmp call with
-// the sanitizer's checks and libFuzzer's hook around it.
+// Whether two tiles are the same.
 bool sameTile(const Tile& a, const Tile& b)
 {
-    if (a.horizontal != b.horizontal || a.left != b.left || a.top != b.top || a.placedCell != b.placedCell ||
-        a.word.size() != b.word.size())
-        return false;
-    for (std::size_t i = 0; i < a.word.size(); ++i) {
-        if (a.word[i] != b.word[i])
-            return false;
-    }
-    return true;
+    return a.horizontal == b.horizontal && a.left == b.left && a.top == b.top && a.placedCell == b.placedCell &&
+           sameWord(a.word, b.word);
 }
 
 } // namespace
@@ -124,6 +116,7 @@ void CheckedPlay::checkBoard()
     const int draggedTile = dragged_.value_or(NoTile);
     const int heldTile = hand_.held().value_or(NoTile);
     const int pointerTile = pointer_.tile();
+    const std::vector<std::string>& words = referee_->puzzle().puzzle.words;
     for (int t = 0; t < tiles; ++t) {
         const Tile& tile = board_.tile(t);
         if (static_cast<std::size_t>(t) < last_.tiles.size() && !last_.tiles[static_cast<std::size_t>(t)].matches(tile)) {
@@ -131,17 +124,25 @@ void CheckedPlay::checkBoard()
             if (!anyTileMayChange_ && (solved || (mayChange_ >> t & 1) == 0))
                 fail("tile " + std::to_string(t) + " changed to " + describe(tile));
         }
+        // A placed tile that no longer carries its word is a state neither
+        // valid() nor the referee judged. (A loose tile's word is judged
+        // with the next state that differs.)
+        if (tile.placed() &&
+            (static_cast<std::size_t>(t) >= words.size() || !sameWord(tile.word, words[static_cast<std::size_t>(t)])))
+            same = false;
         if ((tile.left < 0 || tile.left > MaxTileLeft || tile.top < 0 || tile.top > MaxTileTop) && t != draggedTile &&
             t != heldTile && t != pointerTile)
             fail("tile " + std::to_string(t) + " rests out of the window, " + describe(tile));
     }
     if (!anyTileMayChange_ && solved && (board_.phase() != Phase::Solved || count != last_.count))
         fail("the solved board was played on");
-    if (!board_.valid())
-        fail("Board::valid() is false");
-    // The referee's judgement depends on the board's state alone: a state
-    // judged sound a moment ago need not be judged again.
+    // valid() and the referee's judgement depend on the board's state alone:
+    // its tiles, the placed tiles' words, the count, the phase and both
+    // layers. A state the same as the last one, which passed both a moment
+    // ago, need not be checked again; any other is checked whole.
     if (!same || !last_.judged || last_.across != board_.acrossLayer() || last_.down != board_.downLayer()) {
+        if (!board_.valid())
+            fail("Board::valid() is false");
         std::vector<std::string> judged;
         referee_->judge(board_, judged);
         for (const std::string& line : judged)
@@ -390,7 +391,7 @@ void CheckedPlay::key(BoardKey pressed, char letter, int elapsed)
         if (held && pressed == BoardKey::Escape)
             predicted.restored = referee_->expectedRestore(board_, t, *beforeHold_);
         if (held && pressed == BoardKey::Enter)
-            predicted.drop = referee_->expectedDrop(withHeldTile(), t);
+            predicted.drop = referee_->expectedDrop(board_, t, hand_.held() == t ? hand_.shown(board_, t) : board_.tile(t));
         const KeyResult result = hand_.press(board_, history_, pressed, letter, now_);
         if (!playing) {
             if (result.changed != NoTile || !result.cues.empty() || result.drop != DropOutcome::Refused)
@@ -523,19 +524,6 @@ void CheckedPlay::keyWithNothingHeld(BoardKey pressed, const KeyResult& result, 
 
 // --- The pointer's hand ---
 
-const Board& CheckedPlay::withHeldTile()
-{
-    Board& view = scratch_;
-    view = board_;
-    if (const auto held = hand_.held()) {
-        const Tile shown = hand_.shown(board_, *held);
-        if (view.tile(*held).horizontal != shown.horizontal)
-            view.turn(*held);
-        view.move(*held, shown.left, shown.top);
-    }
-    return view;
-}
-
 void CheckedPlay::handPress(int t, int offsetX, int offsetY, bool rightButton)
 {
     letGoOfKeyboard();
@@ -624,13 +612,8 @@ void CheckedPlay::handRelease()
             return;
         }
         // The drop is the same as the board's at the hand's place.
-        Board& atPlace = scratch_;
-        atPlace = board_;
         const Tile before = pointer_.shown(board_, t);
-        if (atPlace.tile(t).horizontal != before.horizontal)
-            atPlace.turn(t);
-        atPlace.move(t, before.left, before.top);
-        const DropOutcome expected = referee_->expectedDrop(atPlace, t);
+        const DropOutcome expected = referee_->expectedDrop(board_, t, before);
         const std::optional<Move> drop = pointer_.release();
         if (!drop || pointer_.dragging()) {
             fail("the release did not end the drag with a drop");
