@@ -678,21 +678,16 @@ void CheckedPlay::redo()
     callOffGestures();
     const bool can = history_.canRedo(board_);
     const std::size_t stepsBefore = history_.steps().size();
-    step("redo", AnyTile, [&] {
-        // The redo does what its moves do, on one tile. (The words never
-        // change: the referee checks them.)
-        std::vector<TileState>& before = beforeRedo_;
-        before.clear();
-        for (int t = 0; t < board_.tileCount(); ++t)
-            before.emplace_back(board_.tile(t));
+    step("redo", NoTile, [&] {
         const UndoResult redone = history_.redo(board_);
         if (redone.done != can)
             fail(can ? "the redo was refused" : "a redo was done with nothing to redo or on a solved board");
         if (can && history_.steps().size() != stepsBefore + 1)
             fail("the redo did not take its step back into the history");
-        for (int t = 0; t < board_.tileCount(); ++t)
-            if (t != redone.tile && !before[static_cast<std::size_t>(t)].matches(board_.tile(t)))
-                fail("the redo changed tile " + std::to_string(t) + ", not its own");
+        // The redo does what its moves do, on the one tile it names:
+        // checkBoard() finds any other tile it changed.
+        if (redone.tile >= 0 && redone.tile < board_.tileCount())
+            mayChange_ |= std::uint64_t{1} << redone.tile;
     });
 }
 

@@ -195,8 +195,6 @@ class CheckedPlay {
         void take(const Board& board);
     };
     BoardState last_;
-    // The tiles before a redo, kept for their storage.
-    std::vector<TileState> beforeRedo_;
 };
 
 } // namespace quorvane::fuzzing
