@@ -116,19 +116,27 @@ void CheckedPlay::checkBoard()
     const int draggedTile = dragged_.value_or(NoTile);
     const int heldTile = hand_.held().value_or(NoTile);
     const int pointerTile = pointer_.tile();
+    // The lists' storage and sizes read once: a failure's message is the
+    // only call in the loop, which the compiler must otherwise expect to
+    // change them.
     const std::vector<std::string>& words = referee_->puzzle().puzzle.words;
+    const std::string* const word = words.data();
+    const std::size_t wordCount = words.size();
+    const TileState* const lastTile = last_.tiles.data();
+    const std::size_t lastCount = last_.tiles.size();
     for (int t = 0; t < tiles; ++t) {
         const Tile& tile = board_.tile(t);
-        if (static_cast<std::size_t>(t) < last_.tiles.size() && !last_.tiles[static_cast<std::size_t>(t)].matches(tile)) {
+        const auto n = static_cast<std::size_t>(t);
+        if (n < lastCount && !lastTile[n].matches(tile)) {
             same = false;
             if (!anyTileMayChange_ && (solved || (mayChange_ >> t & 1) == 0))
                 fail("tile " + std::to_string(t) + " changed to " + describe(tile));
         }
         // A placed tile that no longer carries its word is a state neither
         // valid() nor the referee judged. (A loose tile's word is judged
-        // with the next state that differs.)
-        if (tile.placed() &&
-            (static_cast<std::size_t>(t) >= words.size() || !sameWord(tile.word, words[static_cast<std::size_t>(t)])))
+        // with the next state that differs; once the state differs, the
+        // referee judges every word.)
+        if (same && tile.placed() && (n >= wordCount || !sameWord(tile.word, word[n])))
             same = false;
         if ((tile.left < 0 || tile.left > MaxTileLeft || tile.top < 0 || tile.top > MaxTileTop) && t != draggedTile &&
             t != heldTile && t != pointerTile)
