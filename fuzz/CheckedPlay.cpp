@@ -744,15 +744,17 @@ void CheckedPlay::takeToSolution(int t)
 {
     if (gestureOn() || board_.phase() != Phase::Playing)
         return;
-    const auto place = referee_->puzzle().places.find(board_.tile(t).word);
-    if (place == referee_->puzzle().places.end()) {
+    // The place of the puzzle's word for the tile (the checks after each
+    // operation find a tile that carries another).
+    const testing::SolutionPlace* place = referee_->solutionPlace(t);
+    if (!place) {
         fail("the word " + board_.tile(t).word + " is nowhere in the solution");
         return;
     }
     press(t, false);
-    if (board_.tile(t).horizontal != place->second.horizontal)
+    if (board_.tile(t).horizontal != place->horizontal)
         spaceBar();
-    moveTo(BoardLeft + PitchTwips * (place->second.cell % Side), BoardTop + PitchTwips * (place->second.cell / Side));
+    moveTo(BoardLeft + PitchTwips * (place->cell % Side), BoardTop + PitchTwips * (place->cell / Side));
     release();
 }
 

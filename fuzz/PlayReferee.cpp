@@ -111,6 +111,10 @@ PlayReferee::PlayReferee(const PlayPuzzle& puzzle) : puzzle_(puzzle), newGame_(p
             runLength_[horizontal ? 0 : 1][static_cast<std::size_t>(n)] = length >= 2 ? length : 0;
         }
     }
+    for (const std::string& word : puzzle.puzzle.words) {
+        const auto place = puzzle.places.find(word);
+        placeOfTile_.push_back(place == puzzle.places.end() ? nullptr : &place->second);
+    }
 }
 
 int PlayReferee::letterCell(int cell, bool horizontal, int k)

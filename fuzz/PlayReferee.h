@@ -76,6 +76,13 @@ class PlayReferee {
     Tile expectedRestore(const Board& board, int t, const Tile& earlier) const;
 
     const PlayPuzzle& puzzle() const { return puzzle_; }
+    // Where the solution puts the word of tile t, or null when nowhere:
+    // looked up once, not by its word for every tile taken there.
+    const testing::SolutionPlace* solutionPlace(int t) const
+    {
+        return t >= 0 && static_cast<std::size_t>(t) < placeOfTile_.size() ? placeOfTile_[static_cast<std::size_t>(t)]
+                                                                            : nullptr;
+    }
     // A new game of the puzzle, made once: every game starts as a copy of
     // it, judged by the first check of its board.
     const Board& newGame() const { return newGame_; }
@@ -91,6 +98,8 @@ class PlayReferee {
     std::array<std::array<int, BoardCellCount>, 2> runLength_{};
     // The layers with no tile placed.
     CharGrid unplaced_;
+    // Where the solution puts each tile's word (null: nowhere).
+    std::vector<const testing::SolutionPlace*> placeOfTile_;
 };
 
 } // namespace quorvane::fuzzing
