@@ -30,19 +30,11 @@ std::string describe(const Tile& tile)
 
 constexpr int Side = LastBoardLine;
 
-// Whether two tiles are the same, the word compared letter by letter: the
-// words are a few letters long, and string comparison is a memcmp call with
-// the sanitizer's checks and libFuzzer's hook around it.
+// Whether two tiles are the same.
 bool sameTile(const Tile& a, const Tile& b)
 {
-    if (a.horizontal != b.horizontal || a.left != b.left || a.top != b.top || a.placedCell != b.placedCell ||
-        a.word.size() != b.word.size())
-        return false;
-    for (std::size_t i = 0; i < a.word.size(); ++i) {
-        if (a.word[i] != b.word[i])
-            return false;
-    }
-    return true;
+    return a.horizontal == b.horizontal && a.left == b.left && a.top == b.top && a.placedCell == b.placedCell &&
+           sameWord(a.word, b.word);
 }
 
 } // namespace
@@ -124,24 +116,41 @@ void CheckedPlay::checkBoard()
     const int draggedTile = dragged_.value_or(NoTile);
     const int heldTile = hand_.held().value_or(NoTile);
     const int pointerTile = pointer_.tile();
+    // The lists' storage and sizes read once: a failure's message is the
+    // only call in the loop, which the compiler must otherwise expect to
+    // change them.
+    const std::vector<std::string>& words = referee_->puzzle().puzzle.words;
+    const std::string* const word = words.data();
+    const std::size_t wordCount = words.size();
+    const TileState* const lastTile = last_.tiles.data();
+    const std::size_t lastCount = last_.tiles.size();
     for (int t = 0; t < tiles; ++t) {
         const Tile& tile = board_.tile(t);
-        if (static_cast<std::size_t>(t) < last_.tiles.size() && !last_.tiles[static_cast<std::size_t>(t)].matches(tile)) {
+        const auto n = static_cast<std::size_t>(t);
+        if (n < lastCount && !lastTile[n].matches(tile)) {
             same = false;
             if (!anyTileMayChange_ && (solved || (mayChange_ >> t & 1) == 0))
                 fail("tile " + std::to_string(t) + " changed to " + describe(tile));
         }
+        // A placed tile that no longer carries its word is a state neither
+        // valid() nor the referee judged. (A loose tile's word is judged
+        // with the next state that differs; once the state differs, the
+        // referee judges every word.)
+        if (same && tile.placed() && (n >= wordCount || !sameWord(tile.word, word[n])))
+            same = false;
         if ((tile.left < 0 || tile.left > MaxTileLeft || tile.top < 0 || tile.top > MaxTileTop) && t != draggedTile &&
             t != heldTile && t != pointerTile)
             fail("tile " + std::to_string(t) + " rests out of the window, " + describe(tile));
     }
     if (!anyTileMayChange_ && solved && (board_.phase() != Phase::Solved || count != last_.count))
         fail("the solved board was played on");
-    if (!board_.valid())
-        fail("Board::valid() is false");
-    // The referee's judgement depends on the board's state alone: a state
-    // judged sound a moment ago need not be judged again.
+    // valid() and the referee's judgement depend on the board's state alone:
+    // its tiles, the placed tiles' words, the count, the phase and both
+    // layers. A state the same as the last one, which passed both a moment
+    // ago, need not be checked again; any other is checked whole.
     if (!same || !last_.judged || last_.across != board_.acrossLayer() || last_.down != board_.downLayer()) {
+        if (!board_.valid())
+            fail("Board::valid() is false");
         std::vector<std::string> judged;
         referee_->judge(board_, judged);
         for (const std::string& line : judged)
@@ -390,7 +399,7 @@ void CheckedPlay::key(BoardKey pressed, char letter, int elapsed)
         if (held && pressed == BoardKey::Escape)
             predicted.restored = referee_->expectedRestore(board_, t, *beforeHold_);
         if (held && pressed == BoardKey::Enter)
-            predicted.drop = referee_->expectedDrop(withHeldTile(), t);
+            predicted.drop = referee_->expectedDrop(board_, t, hand_.held() == t ? hand_.shown(board_, t) : board_.tile(t));
         const KeyResult result = hand_.press(board_, history_, pressed, letter, now_);
         if (!playing) {
             if (result.changed != NoTile || !result.cues.empty() || result.drop != DropOutcome::Refused)
@@ -523,19 +532,6 @@ void CheckedPlay::keyWithNothingHeld(BoardKey pressed, const KeyResult& result, 
 
 // --- The pointer's hand ---
 
-const Board& CheckedPlay::withHeldTile()
-{
-    Board& view = scratch_;
-    view = board_;
-    if (const auto held = hand_.held()) {
-        const Tile shown = hand_.shown(board_, *held);
-        if (view.tile(*held).horizontal != shown.horizontal)
-            view.turn(*held);
-        view.move(*held, shown.left, shown.top);
-    }
-    return view;
-}
-
 void CheckedPlay::handPress(int t, int offsetX, int offsetY, bool rightButton)
 {
     letGoOfKeyboard();
@@ -624,13 +620,8 @@ void CheckedPlay::handRelease()
             return;
         }
         // The drop is the same as the board's at the hand's place.
-        Board& atPlace = scratch_;
-        atPlace = board_;
         const Tile before = pointer_.shown(board_, t);
-        if (atPlace.tile(t).horizontal != before.horizontal)
-            atPlace.turn(t);
-        atPlace.move(t, before.left, before.top);
-        const DropOutcome expected = referee_->expectedDrop(atPlace, t);
+        const DropOutcome expected = referee_->expectedDrop(board_, t, before);
         const std::optional<Move> drop = pointer_.release();
         if (!drop || pointer_.dragging()) {
             fail("the release did not end the drag with a drop");
@@ -695,21 +686,16 @@ void CheckedPlay::redo()
     callOffGestures();
     const bool can = history_.canRedo(board_);
     const std::size_t stepsBefore = history_.steps().size();
-    step("redo", AnyTile, [&] {
-        // The redo does what its moves do, on one tile. (The words never
-        // change: the referee checks them.)
-        std::vector<TileState>& before = beforeRedo_;
-        before.clear();
-        for (int t = 0; t < board_.tileCount(); ++t)
-            before.emplace_back(board_.tile(t));
+    step("redo", NoTile, [&] {
         const UndoResult redone = history_.redo(board_);
         if (redone.done != can)
             fail(can ? "the redo was refused" : "a redo was done with nothing to redo or on a solved board");
         if (can && history_.steps().size() != stepsBefore + 1)
             fail("the redo did not take its step back into the history");
-        for (int t = 0; t < board_.tileCount(); ++t)
-            if (t != redone.tile && !before[static_cast<std::size_t>(t)].matches(board_.tile(t)))
-                fail("the redo changed tile " + std::to_string(t) + ", not its own");
+        // The redo does what its moves do, on the one tile it names:
+        // checkBoard() finds any other tile it changed.
+        if (redone.tile >= 0 && redone.tile < board_.tileCount())
+            mayChange_ |= std::uint64_t{1} << redone.tile;
     });
 }
 
@@ -758,15 +744,17 @@ void CheckedPlay::takeToSolution(int t)
 {
     if (gestureOn() || board_.phase() != Phase::Playing)
         return;
-    const auto place = referee_->puzzle().places.find(board_.tile(t).word);
-    if (place == referee_->puzzle().places.end()) {
+    // The place of the puzzle's word for the tile (the checks after each
+    // operation find a tile that carries another).
+    const testing::SolutionPlace* place = referee_->solutionPlace(t);
+    if (!place) {
         fail("the word " + board_.tile(t).word + " is nowhere in the solution");
         return;
     }
     press(t, false);
-    if (board_.tile(t).horizontal != place->second.horizontal)
+    if (board_.tile(t).horizontal != place->horizontal)
         spaceBar();
-    moveTo(BoardLeft + PitchTwips * (place->second.cell % Side), BoardTop + PitchTwips * (place->second.cell / Side));
+    moveTo(BoardLeft + PitchTwips * (place->cell % Side), BoardTop + PitchTwips * (place->cell / Side));
     release();
 }
 

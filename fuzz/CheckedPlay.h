@@ -12,10 +12,11 @@
 // must refuse it. Each gesture is one or a few steps of the board's
 // operations; each step checks what its operation returned and did against
 // what the referee predicts, and that no other tile changed. After each
-// operation of the input checkBoard() checks the whole board: it must be valid() and pass
-// the referee, every tile at rest lies in the window, and the hand agrees
-// with a small copy of its rules kept here (the focus, the mark, the cursor
-// and the letters typed).
+// operation of the input checkBoard() checks the whole board: it must be
+// valid() and pass the referee (both judged again whenever the board's
+// state differs from the last one judged), every tile at rest lies in the
+// window, and the hand agrees with a small copy of its rules kept here (the
+// focus, the mark, the cursor and the letters typed).
 
 #include "History.h"
 #include "KeyboardHand.h"
@@ -112,9 +113,6 @@ class CheckedPlay {
 
     void letGoOfKeyboard();
     bool dragging() const { return dragged_.has_value() || pointer_.dragging(); }
-    // The board with the keyboard's held tile where the hand holds it.
-    // (In scratch_, which is overwritten by the next use.)
-    const Board& withHeldTile();
     void callOffGestures();
     void pickUp(int t);
     void turn(int t);
@@ -138,9 +136,6 @@ class CheckedPlay {
     std::vector<std::string>* violations_ = nullptr;
     std::set<DropOutcome>* drops_ = nullptr;
     Board board_;
-    // A copy of the board for predictions, assigned rather than made anew so
-    // that it keeps its storage.
-    Board scratch_;
     KeyboardHand hand_;
     PointerHand pointer_;
     History history_;
@@ -200,8 +195,6 @@ class CheckedPlay {
         void take(const Board& board);
     };
     BoardState last_;
-    // The tiles before a redo, kept for their storage.
-    std::vector<TileState> beforeRedo_;
 };
 
 } // namespace quorvane::fuzzing

@@ -2,7 +2,9 @@
 #include "PlayReferee.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace quorvane::fuzzing {
 
@@ -32,9 +34,14 @@ char& at(CharGrid& layer, int cell)
 {
     return layer(column(cell) + FirstBoardLine, row(cell) + FirstBoardLine);
 }
-char at(const CharGrid& layer, int cell)
+
+// Eight, four or two letters of a word at once.
+template <typename Letters>
+Letters lettersAt(const char* at)
 {
-    return layer(column(cell) + FirstBoardLine, row(cell) + FirstBoardLine);
+    Letters letters;
+    std::memcpy(&letters, at, sizeof letters);
+    return letters;
 }
 
 bool isLetter(char c)
@@ -53,6 +60,32 @@ std::string describeTile(const Board& board, int t)
 }
 
 } // namespace
+
+// The letters a few at a time, in loads that overlap at the end of the word.
+bool sameWord(const std::string& a, const std::string& b)
+{
+    const std::size_t size = a.size();
+    if (size != b.size())
+        return false;
+    const char* x = a.data();
+    const char* y = b.data();
+    const auto sameEnds = [&]<typename Letters>(Letters) {
+        return lettersAt<Letters>(x) == lettersAt<Letters>(y) &&
+               lettersAt<Letters>(x + size - sizeof(Letters)) == lettersAt<Letters>(y + size - sizeof(Letters));
+    };
+    if (size >= 8) {
+        for (std::size_t i = 0; i + 8 < size; i += 8) {
+            if (lettersAt<std::uint64_t>(x + i) != lettersAt<std::uint64_t>(y + i))
+                return false;
+        }
+        return lettersAt<std::uint64_t>(x + size - 8) == lettersAt<std::uint64_t>(y + size - 8);
+    }
+    if (size >= 4)
+        return sameEnds(std::uint32_t{});
+    if (size >= 2)
+        return sameEnds(std::uint16_t{});
+    return size == 0 || *x == *y;
+}
 
 PlayReferee::PlayReferee(const PlayPuzzle& puzzle) : puzzle_(puzzle), newGame_(puzzle.puzzle)
 {
@@ -77,6 +110,10 @@ PlayReferee::PlayReferee(const PlayPuzzle& puzzle) : puzzle_(puzzle), newGame_(p
                 ++length;
             runLength_[horizontal ? 0 : 1][static_cast<std::size_t>(n)] = length >= 2 ? length : 0;
         }
+    }
+    for (const std::string& word : puzzle.puzzle.words) {
+        const auto place = puzzle.places.find(word);
+        placeOfTile_.push_back(place == puzzle.places.end() ? nullptr : &place->second);
     }
 }
 
@@ -129,7 +166,7 @@ void PlayReferee::judge(const Board& board, std::vector<std::string>& out) const
     int placed = 0;
     for (int t = 0; t < board.tileCount(); ++t) {
         const Tile& tile = board.tile(t);
-        if (tile.word != words[static_cast<std::size_t>(t)])
+        if (!sameWord(tile.word, words[static_cast<std::size_t>(t)]))
             out.push_back(describeTile(board, t) + " should carry " + words[static_cast<std::size_t>(t)]);
         if (!tile.placed())
             continue;
@@ -193,16 +230,38 @@ std::optional<int> PlayReferee::startInReach(bool horizontal, int left, int top)
     return std::nullopt;
 }
 
-bool PlayReferee::fits(const PlacedLetters& letters, const std::string& word, bool horizontal, int cell) const
+bool PlayReferee::fits(const Board& board, int except, const std::string& word, bool horizontal, int cell) const
 {
     if (cell < 0 || cell >= BoardCellCount ||
         runLength_[horizontal ? 0 : 1][static_cast<std::size_t>(cell)] != static_cast<int>(word.size()))
         return false;
-    const auto& own = horizontal ? letters.across : letters.down;
-    const auto& crossing = horizontal ? letters.down : letters.across;
-    for (std::size_t k = 0; k < word.size(); ++k) {
-        const int n = letterCell(cell, horizontal, static_cast<int>(k));
-        if (at(own, n) != EmptyCell || (isLetter(at(crossing, n)) && at(crossing, n) != word[k]))
+    // The run: along row `line` (across) or column `line` (down), from
+    // `first` to `last`.
+    const int line = horizontal ? row(cell) : column(cell);
+    const int first = horizontal ? column(cell) : row(cell);
+    const int last = first + static_cast<int>(word.size()) - 1;
+    for (int t = 0; t < board.tileCount(); ++t) {
+        const Tile& tile = board.tile(t);
+        if (t == except || !tile.placed() || *tile.placedCell < 0 || *tile.placedCell >= BoardCellCount)
+            continue;
+        const int at = *tile.placedCell;
+        // Letters that would run off the board count only up to its edge,
+        // as in placedLetters().
+        const int along = tile.horizontal ? column(at) : row(at);
+        const int end = std::min(along + tile.length(), Side) - 1;
+        if (tile.horizontal == horizontal) {
+            // A word of the same direction on any cell of the run takes it.
+            if ((horizontal ? row(at) : column(at)) == line && along <= last && end >= first)
+                return false;
+            continue;
+        }
+        // A crossing word: its letter on the run's line, if it reaches it,
+        // must be the word's letter there.
+        const int crossAt = horizontal ? column(at) : row(at);
+        if (crossAt < first || crossAt > last || line < along || line > end)
+            continue;
+        const char letter = tile.word[static_cast<std::size_t>(line - along)];
+        if (isLetter(letter) && letter != word[static_cast<std::size_t>(crossAt - first)])
             return false;
     }
     return true;
@@ -210,15 +269,19 @@ bool PlayReferee::fits(const PlacedLetters& letters, const std::string& word, bo
 
 DropOutcome PlayReferee::expectedDrop(const Board& board, int t) const
 {
-    const Tile& tile = board.tile(t);
-    if (board.phase() != Phase::Playing || tile.placed())
+    return expectedDrop(board, t, board.tile(t));
+}
+
+DropOutcome PlayReferee::expectedDrop(const Board& board, int t, const Tile& lying) const
+{
+    if (board.phase() != Phase::Playing || board.tile(t).placed())
         return DropOutcome::Refused;
-    const int left = std::clamp(tile.left, 0, MaxTileLeft);
-    const int top = std::clamp(tile.top, 0, MaxTileTop);
-    const std::optional<int> start = startInReach(tile.horizontal, left, top);
+    const int left = std::clamp(lying.left, 0, MaxTileLeft);
+    const int top = std::clamp(lying.top, 0, MaxTileTop);
+    const std::optional<int> start = startInReach(lying.horizontal, left, top);
     if (!start)
         return DropOutcome::Loose;
-    if (!fits(placedLetters(board), tile.word, tile.horizontal, *start))
+    if (!fits(board, t, board.tile(t).word, lying.horizontal, *start))
         return DropOutcome::NoFit;
     return board.wordsPlaced() + 1 == board.tileCount() ? DropOutcome::Solved : DropOutcome::Placed;
 }
@@ -227,7 +290,7 @@ Tile PlayReferee::expectedRestore(const Board& board, int t, const Tile& earlier
 {
     Tile expected = earlier;
     expected.placedCell.reset();
-    if (earlier.placed() && fits(placedLetters(board, t), earlier.word, earlier.horizontal, *earlier.placedCell)) {
+    if (earlier.placed() && fits(board, t, earlier.word, earlier.horizontal, *earlier.placedCell)) {
         expected.placedCell = earlier.placedCell;
         expected.left = cornerLeft(*earlier.placedCell);
         expected.top = cornerTop(*earlier.placedCell);

@@ -38,6 +38,12 @@ struct PlacedLetters {
     CharGrid down;
 };
 
+// Whether two words are the same. The checks compare every tile's word with
+// the puzzle's after each operation, and a letter by letter loop or a
+// memcmp call (with the sanitizer's checks and libFuzzer's hook around it)
+// cost as much as the rest of them.
+bool sameWord(const std::string& a, const std::string& b);
+
 class PlayReferee {
   public:
     explicit PlayReferee(const PlayPuzzle& puzzle);
@@ -49,8 +55,15 @@ class PlayReferee {
 
     // What dropping tile t where it lies must do.
     DropOutcome expectedDrop(const Board& board, int t) const;
-    // Whether the word fits at start cell `cell` among the letters placed.
-    bool fits(const PlacedLetters& letters, const std::string& word, bool horizontal, int cell) const;
+    // What dropping tile t must do were it lying as `lying` (its direction
+    // and corner): a tile in a hand, without a copy of the board to move it
+    // on.
+    DropOutcome expectedDrop(const Board& board, int t, const Tile& lying) const;
+    // Whether the word fits at start cell `cell` among the words of every
+    // placed tile but `except`. Worked out from the tiles that reach the
+    // word's run, with no layers built: a prediction is made for most
+    // operations, and building two grids for each one was most of its cost.
+    bool fits(const Board& board, int except, const std::string& word, bool horizontal, int cell) const;
     // The letters of every placed tile but `except`; a tile that overlaps
     // another one of its direction is reported in `out` when given.
     PlacedLetters placedLetters(const Board& board, int except = -1, std::vector<std::string>* out = nullptr) const;
@@ -63,6 +76,13 @@ class PlayReferee {
     Tile expectedRestore(const Board& board, int t, const Tile& earlier) const;
 
     const PlayPuzzle& puzzle() const { return puzzle_; }
+    // Where the solution puts the word of tile t, or null when nowhere:
+    // looked up once, not by its word for every tile taken there.
+    const testing::SolutionPlace* solutionPlace(int t) const
+    {
+        return t >= 0 && static_cast<std::size_t>(t) < placeOfTile_.size() ? placeOfTile_[static_cast<std::size_t>(t)]
+                                                                            : nullptr;
+    }
     // A new game of the puzzle, made once: every game starts as a copy of
     // it, judged by the first check of its board.
     const Board& newGame() const { return newGame_; }
@@ -78,6 +98,8 @@ class PlayReferee {
     std::array<std::array<int, BoardCellCount>, 2> runLength_{};
     // The layers with no tile placed.
     CharGrid unplaced_;
+    // Where the solution puts each tile's word (null: nowhere).
+    std::vector<const testing::SolutionPlace*> placeOfTile_;
 };
 
 } // namespace quorvane::fuzzing

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -46,12 +47,29 @@ struct CharGrid {
         return cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
     }
 
-    // One comparison of the whole grid: the rows lie end to end, and a
-    // comparison row by row made nineteen memcmp calls.
+    // The whole grid compared eight cells at a time in a plain loop (the
+    // rows lie end to end): it stays inline, where a memcmp call costs more
+    // than the comparison itself, and far more under the sanitizers.
     friend bool operator==(const CharGrid& a, const CharGrid& b)
     {
-        static_assert(sizeof(cells) == static_cast<std::size_t>(GridSize * GridSize));
-        return std::memcmp(a.cells.data(), b.cells.data(), sizeof(cells)) == 0;
+        constexpr std::size_t size = sizeof(cells);
+        static_assert(size == static_cast<std::size_t>(GridSize * GridSize));
+        const char* x = a.cells.front().data();
+        const char* y = b.cells.front().data();
+        std::size_t i = 0;
+        for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
+            std::uint64_t wx = 0;
+            std::uint64_t wy = 0;
+            std::memcpy(&wx, x + i, sizeof wx);
+            std::memcpy(&wy, y + i, sizeof wy);
+            if (wx != wy)
+                return false;
+        }
+        for (; i < size; ++i) {
+            if (x[i] != y[i])
+                return false;
+        }
+        return true;
     }
 };
 

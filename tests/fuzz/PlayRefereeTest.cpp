@@ -68,15 +68,16 @@ TEST_F(Referee, FindsCrossingLettersThatDisagree)
 {
     // A word of the right length whose letters do not cross its neighbours:
     // the referee's own fit test refuses it, with or without the crossing.
-    fuzzing::PlacedLetters letters = referee.placedLetters(board);
-    EXPECT_TRUE(referee.fits(letters, "SALT", false, Stone));
-    EXPECT_TRUE(referee.fits(letters, "BOLT", false, Stone));
+    EXPECT_TRUE(referee.fits(board, -1, "SALT", false, Stone));
+    EXPECT_TRUE(referee.fits(board, -1, "BOLT", false, Stone));
     dropOnCell("STONE", true, Stone);
-    letters = referee.placedLetters(board);
-    EXPECT_TRUE(referee.fits(letters, "SALT", false, Stone));
-    EXPECT_FALSE(referee.fits(letters, "BOLT", false, Stone)); // B against the S of STONE
-    EXPECT_FALSE(referee.fits(letters, "STONE", true, Stone)); // its run is taken
-    EXPECT_FALSE(referee.fits(letters, "SALTS", false, Stone)); // a run of four
+    EXPECT_TRUE(referee.fits(board, -1, "SALT", false, Stone));
+    EXPECT_FALSE(referee.fits(board, -1, "BOLT", false, Stone)); // B against the S of STONE
+    EXPECT_FALSE(referee.fits(board, -1, "STONE", true, Stone)); // its run is taken
+    EXPECT_FALSE(referee.fits(board, -1, "SALTS", false, Stone)); // a run of four
+    // Without STONE, as when it is the tile being put back.
+    EXPECT_TRUE(referee.fits(board, tileOf("STONE"), "BOLT", false, Stone));
+    EXPECT_TRUE(referee.fits(board, tileOf("STONE"), "STONE", true, Stone));
 }
 
 TEST_F(Referee, JudgesABoardOfAnotherPuzzleWrong)
