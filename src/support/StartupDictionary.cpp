@@ -22,13 +22,4 @@ void reportFileError(MessageBoxService& boxes)
     boxes.inform(nullptr, FileErrorTitle, FileErrorText, BoxIcon::Warning);
 }
 
-bool loadDictionaryOrReport(const std::filesystem::path& programFile, Dictionary& dictionary,
-                            MessageBoxService& boxes, LoadResult& result)
-{
-    if (loadStartupDictionary(programFile, dictionary, result))
-        return true;
-    reportFileError(boxes);
-    return false;
-}
-
 } // namespace quorvane

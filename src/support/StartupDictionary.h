@@ -21,9 +21,4 @@ bool loadStartupDictionary(const std::filesystem::path& programFile, Dictionary&
 // once with a non-zero status, showing nothing else.
 void reportFileError(MessageBoxService& boxes);
 
-// Both: loads the dictionary, and on any failure shows the box and returns
-// false.
-bool loadDictionaryOrReport(const std::filesystem::path& programFile, Dictionary& dictionary,
-                            MessageBoxService& boxes, LoadResult& result);
-
 } // namespace quorvane

@@ -11,13 +11,19 @@
 namespace quorvane {
 namespace {
 
-TEST(StartupDictionary, AFailureShowsTheFileErrorBoxOnly)
+TEST(StartupDictionary, AMissingDictionaryFails)
 {
-    testing::ScriptedMessageBoxes boxes;
     auto dictionary = std::make_unique<Dictionary>();
     LoadResult result;
-    EXPECT_FALSE(loadDictionaryOrReport(std::filesystem::temp_directory_path() / "nowhere" / "quorvane",
-                                        *dictionary, boxes, result));
+    EXPECT_FALSE(loadStartupDictionary(std::filesystem::temp_directory_path() / "nowhere" / "quorvane",
+                                       *dictionary, result));
+    EXPECT_FALSE(result.ok());
+}
+
+TEST(StartupDictionary, TheFileErrorReportIsOneWarningBox)
+{
+    testing::ScriptedMessageBoxes boxes;
+    reportFileError(boxes);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].title, QStringLiteral("File Error"));
     EXPECT_EQ(boxes.shown[0].text,
@@ -27,13 +33,12 @@ TEST(StartupDictionary, AFailureShowsTheFileErrorBoxOnly)
     EXPECT_FALSE(boxes.shown[0].question);
 }
 
-TEST(StartupDictionary, SuccessShowsNothing)
+TEST(StartupDictionary, TheDictionaryBesideTheProgramLoads)
 {
-    testing::ScriptedMessageBoxes boxes;
     auto dictionary = std::make_unique<Dictionary>();
     LoadResult result;
-    EXPECT_TRUE(loadDictionaryOrReport(RunningProgramFile(), *dictionary, boxes, result));
-    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(loadStartupDictionary(RunningProgramFile(), *dictionary, result));
+    EXPECT_TRUE(result.ok());
     EXPECT_GT(dictionary->WordCount(6), 0);
 }
 
