@@ -15,16 +15,10 @@ set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 run_in_virtual_display "$@"
 
-program=$1
-tool=$2
-artifacts=$3
+take_arguments "$@"
 rounds=${4:-2}
-mkdir -p "$artifacts"
 
-"$program" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true; kill $WM_PID 2>/dev/null || true' EXIT
-main=$(wait_for_main_window 30) || fail "the main window never appeared"
+start_game
 sleep 0.5
 
 # Keys go to the window that has the keyboard, as a player's do.

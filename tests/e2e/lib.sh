@@ -17,10 +17,41 @@ run_in_virtual_display() {
         exec xvfb-run -a -s "-screen 0 ${SCREEN:-1280x900x24} -ardelay 30000 -arinterval 30000" "$0" "$@"
     fi
     export QT_QPA_PLATFORM=xcb
+    trap clean_up_at_exit EXIT
     openbox >/dev/null 2>&1 &
-    WM_PID=$!
-    trap 'kill $WM_PID 2>/dev/null || true' EXIT
+    end_at_exit $!
     sleep 0.5
+}
+
+# What a script leaves behind it, however it ends: the processes it started
+# (end_at_exit PID...) and its scratch files (remove_at_exit PATH...).
+at_exit_pids=()
+at_exit_paths=()
+end_at_exit() { at_exit_pids+=("$@"); }
+remove_at_exit() { at_exit_paths+=("$@"); }
+clean_up_at_exit() {
+    if [ ${#at_exit_pids[@]} -gt 0 ]; then
+        kill "${at_exit_pids[@]}" 2>/dev/null || true
+    fi
+    rm -rf "${at_exit_paths[@]}"
+}
+
+# take_arguments PROGRAM PUZZLE-TOOL ARTIFACT-FOLDER: the arguments every
+# play test takes, as program, tool and artifacts; makes the folder.
+take_arguments() {
+    program=$1
+    tool=$2
+    artifacts=$3
+    mkdir -p "$artifacts"
+}
+
+# start_game [ARGUMENT...]: starts the program, to be ended at exit, and
+# waits for its main window: sets pid and main.
+start_game() {
+    "$program" "$@" &
+    pid=$!
+    end_at_exit "$pid"
+    main=$(wait_for_main_window 30) || fail "the main window never appeared"
 }
 
 fail() {

@@ -33,11 +33,8 @@ if [ -z "${QUORVANE_IN_DBUS:-}" ]; then
 fi
 run_in_virtual_display "$@"
 
-program=$1
-tool=$2
-artifacts=$3
+take_arguments "$@"
 whole=${4:-}
-mkdir -p "$artifacts"
 number=1234567
 shown_number=1,234,567
 log=$artifacts/orca-speech.log
@@ -48,8 +45,7 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>"$artifacts/program.log" &
 pid=$!
-orca_pid=
-trap 'kill $pid $orca_pid 2>/dev/null || true; kill $WM_PID 2>/dev/null || true' EXIT
+end_at_exit "$pid"
 main=$(wait_for_main_window 30) || fail "the main window never appeared"
 choose_puzzle "$main" "$number"
 xdotool windowactivate --sync "$main"
@@ -64,6 +60,7 @@ sleep 0.3
 # once) and logs to that terminal.
 script -qfec "orca --replace --debug-file=/dev/stdout" "$log" >/dev/null 2>&1 &
 orca_pid=$!
+end_at_exit "$orca_pid"
 for _ in $(seq 150); do
     grep -q "SPEECH OUTPUT" "$log" 2>/dev/null && break
     sleep 0.1

@@ -10,22 +10,16 @@ set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 run_in_virtual_display "$@"
 
-program=$1
-tool=$2
-artifacts=$3
-mkdir -p "$artifacts"
+take_arguments "$@"
 number=1234567
 
 # Window-manager events of the whole display show which windows were mapped
 # in which order, however briefly.
 xev -root -event substructure > "$artifacts/xev.log" 2>&1 &
 xev_pid=$!
+end_at_exit "$xev_pid"
 sleep 0.3
-"$program" &
-pid=$!
-trap 'kill $pid $xev_pid 2>/dev/null || true; kill $WM_PID 2>/dev/null || true' EXIT
-
-main=$(wait_for_main_window 30) || fail "the main window never appeared"
+start_game
 sleep 0.3
 kill $xev_pid
 # The splash is 492 by 283 pixels (7,380 by 4,245 twips); the window manager

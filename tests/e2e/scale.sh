@@ -13,16 +13,10 @@ SCREEN=1920x1200x24
 . "$(dirname "$0")/lib.sh"
 run_in_virtual_display "$@"
 
-program=$1
-tool=$2
-artifacts=$3
-mkdir -p "$artifacts"
+take_arguments "$@"
 number=1234567
 
-"$program" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true; kill $WM_PID 2>/dev/null || true' EXIT
-main=$(wait_for_main_window 30) || fail "the main window never appeared"
+start_game
 sleep 0.3
 
 # Choose the puzzle through the menu and the number dialog.

@@ -11,13 +11,9 @@ set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 run_in_virtual_display "$@"
 
-program=$1
-tool=$2
-artifacts=$3
-mkdir -p "$artifacts"
+take_arguments "$@"
 scratch=$(mktemp -d)
-pid=
-trap 'kill $pid 2>/dev/null || true; kill $WM_PID 2>/dev/null || true; rm -rf "$scratch"' EXIT
+remove_at_exit "$scratch"
 
 # 1. Bad arguments: status 2, one line naming the valid range, no window.
 for arguments in "0" "2147483648" "12x" "-5" "1 2"; do
@@ -36,9 +32,7 @@ done
 
 # 2. quorvane 1,234,567, as a friend sends it.
 number=1234567
-LC_ALL=C.UTF-8 "$program" 1,234,567 &
-pid=$!
-main=$(wait_for_main_window 30) || fail "the main window never appeared"
+LC_ALL=C.UTF-8 start_game 1,234,567
 info=$(xwininfo -id "$main")
 left=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
 top=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")

@@ -14,7 +14,7 @@ program=$1
 artifacts=$2
 mkdir -p "$artifacts"
 scratch=$(mktemp -d)
-trap 'kill $WM_PID 2>/dev/null || true; rm -rf "$scratch"' EXIT
+remove_at_exit "$scratch"
 
 # 1. From another working directory.
 (cd "$scratch" && exec "$program") &

@@ -16,11 +16,11 @@ command_dir=${3:-bin}
 program_dir=${4:-lib/quorvane}
 mkdir -p "$artifacts"
 scratch=$(mktemp -d)
-pid=
-trap 'kill $WM_PID 2>/dev/null || true; [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+remove_at_exit "$scratch"
 
 (cd "$scratch" && exec "$prefix/$command_dir/quorvane") &
 pid=$!
+end_at_exit "$pid"
 # Polled rather than one `xdotool search --sync`: that search can end early
 # with an X error when the splash window is destroyed while it looks.
 main=
