@@ -18,7 +18,8 @@ class Referee : public PlayBoard {
     std::vector<std::string> judged(const Board& b) const
     {
         std::vector<std::string> out;
-        referee.judge(b, out);
+        fuzzing::PlacedLetters letters;
+        referee.judge(b, letters, out);
         return out;
     }
 
@@ -90,7 +91,8 @@ TEST_F(Referee, JudgesABoardOfAnotherPuzzleWrong)
     other.puzzle.words.pop_back();
     const fuzzing::PlayReferee strict(other);
     std::vector<std::string> out;
-    strict.judge(board, out);
+    fuzzing::PlacedLetters letters;
+    strict.judge(board, letters, out);
     EXPECT_FALSE(out.empty());
 
     // And a layer with a letter where the puzzle has no blank.
@@ -98,7 +100,7 @@ TEST_F(Referee, JudgesABoardOfAnotherPuzzleWrong)
     shifted.puzzle.solution(1, 1) = EmptyCell;
     const fuzzing::PlayReferee moved(shifted);
     out.clear();
-    moved.judge(board, out);
+    moved.judge(board, letters, out);
     EXPECT_FALSE(out.empty());
     EXPECT_TRUE(judged(board).empty());
 }
