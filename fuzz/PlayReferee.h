@@ -26,7 +26,6 @@ namespace quorvane::fuzzing {
 
 // A puzzle the fuzzer plays, and where its solution puts each word.
 struct PlayPuzzle {
-    std::int32_t number = 0;
     Puzzle puzzle;
     std::map<std::string, testing::SolutionPlace> places;
 };

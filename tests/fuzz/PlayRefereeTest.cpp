@@ -13,7 +13,7 @@ namespace {
 
 class Referee : public PlayBoard {
   protected:
-    Referee() : made{1, board.puzzle(), solutionPlaces(board.puzzle().solution)}, referee(made) {}
+    Referee() : made{board.puzzle(), solutionPlaces(board.puzzle().solution)}, referee(made) {}
 
     std::vector<std::string> judged(const Board& b) const
     {
