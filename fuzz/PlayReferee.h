@@ -87,7 +87,7 @@ inline bool sameWord(const std::string& a, const std::string& b)
 inline bool sameGrid(const CharGrid& a, const CharGrid& b)
 {
     constexpr std::size_t size = sizeof(a.cells);
-    using Cells = unsigned __int128;
+    __extension__ typedef unsigned __int128 Cells; // an extension of GCC and clang
     const char* x = a.cells.front().data();
     const char* y = b.cells.front().data();
     // The last load ends at the grid's end, overlapping the one before.
