@@ -42,6 +42,7 @@ TEST_F(Referee, PredictsEveryDropAsTheRulesHaveIt)
         {"STONE", true, cellLeft(Stone) + ReachTwips - 1, cellTop(Stone), DropOutcome::Placed},
         {"SALT", false, cellLeft(Stone), cellTop(Stone) - ReachTwips + 1, DropOutcome::Placed},
         {"LUCID", true, cellLeft(Lucid) + ReachTwips, cellTop(Lucid), DropOutcome::Loose}, // just out of reach
+        {"LUCID", true, cellLeft(Lucid) - ReachTwips, cellTop(Lucid), DropOutcome::Loose}, // on the other side
         {"CART", true, cellLeft(Lucid), cellTop(Lucid), DropOutcome::NoFit},               // a run of five
         {"ENDS", true, cellLeft(EndsCell), cellTop(EndsCell), DropOutcome::Loose},         // no run across there
         {"ENDS", false, cellLeft(EndsCell), cellTop(EndsCell), DropOutcome::Placed},
