@@ -71,6 +71,7 @@ void CheckedPlay::restart(const PlayReferee& referee, std::vector<std::string>& 
     step_ = "";
     mayChange_ = 0;
     anyTileMayChange_ = false;
+    stepped_ = false;
     // The new game's state, not judged yet: the first check judges it.
     last_.take(board_);
     last_.judged = false;
@@ -82,6 +83,7 @@ void CheckedPlay::beginOperation(int index, const char* name)
     operationName_ = name;
     mayChange_ = 0;
     anyTileMayChange_ = false;
+    stepped_ = false;
 }
 
 void CheckedPlay::fail(const std::string& message)
@@ -94,6 +96,7 @@ template <typename Action>
 void CheckedPlay::step(const char* name, int mayChange, Action action)
 {
     step_ = name;
+    stepped_ = true;
     if (mayChange == AnyTile)
         anyTileMayChange_ = true;
     else if (mayChange >= 0)
@@ -103,44 +106,67 @@ void CheckedPlay::step(const char* name, int mayChange, Action action)
 
 void CheckedPlay::checkBoard()
 {
+    // An operation that took no step ran no code under test (a move or a
+    // release with no drag on, a key during a drag...): the board and the
+    // hands are as the last check left them, and so is every check's result.
+    if (!stepped_ && last_.judged)
+        return;
     step_ = "after it";
-    // Only the tiles its steps name may have changed; on a solved board,
-    // none. A new game may change them all. The state before the operation
-    // is the state after the one before (or the new game's): last_.
     const int count = board_.wordsPlaced();
     const bool solved = last_.phase == Phase::Solved;
     const int tiles = board_.tileCount();
+    if (tiles > MaxPuzzleWords) {
+        fail("the board has " + std::to_string(tiles) + " tiles");
+        return;
+    }
     bool same = tiles == static_cast<int>(last_.tiles.size()) && count == last_.count && board_.phase() == last_.phase;
-    // The tiles in one pass: what changed, and every tile at rest lies in
-    // the window, whatever was dragged where.
-    const int draggedTile = dragged_.value_or(NoTile);
-    const int heldTile = hand_.held().value_or(NoTile);
-    const int pointerTile = pointer_.tile();
-    // The lists' storage and sizes read once: a failure's message is the
-    // only call in the loop, which the compiler must otherwise expect to
-    // change them.
-    const std::vector<std::string>& words = referee_->puzzle().puzzle.words;
-    const std::string* const word = words.data();
-    const std::size_t wordCount = words.size();
+    // The tiles in one pass with no call in it, so that the lists' storage
+    // and sizes are read once: bit t of `changed` for tile t changed, of
+    // `outside` for tile t lying out of the window. A placed tile that no
+    // longer carries its word is a state neither valid() nor the referee
+    // judged. (A loose tile's word is judged with the next state that
+    // differs; once the state differs, the referee judges every word.)
+    const Tile* const tileList = tiles > 0 ? &board_.tile(0) : nullptr;
+    const std::string* const word = referee_->puzzle().puzzle.words.data();
+    const std::size_t wordCount = referee_->puzzle().puzzle.words.size();
     const TileState* const lastTile = last_.tiles.data();
     const std::size_t lastCount = last_.tiles.size();
+    std::uint64_t changed = 0;
+    std::uint64_t outside = 0;
+    std::uint64_t placed = 0;
     for (int t = 0; t < tiles; ++t) {
-        const Tile& tile = board_.tile(t);
         const auto n = static_cast<std::size_t>(t);
-        if (n < lastCount && !lastTile[n].matches(tile)) {
-            same = false;
-            if (!anyTileMayChange_ && (solved || (mayChange_ >> t & 1) == 0))
-                fail("tile " + std::to_string(t) + " changed to " + describe(tile));
+        const std::uint64_t bit = std::uint64_t{1} << t;
+        const TileState now(tileList[n]);
+        if (n < lastCount && !(now == lastTile[n]))
+            changed |= bit;
+        if (now.left() < 0 || now.left() > MaxTileLeft || now.top() < 0 || now.top() > MaxTileTop)
+            outside |= bit;
+        if (now.placed())
+            placed |= bit;
+    }
+    same = same && changed == 0;
+    for (int t = 0; same && t < tiles; ++t) {
+        const auto n = static_cast<std::size_t>(t);
+        same = (placed >> t & 1) == 0 || (n < wordCount && sameWord(tileList[n].word, word[n]));
+    }
+    // Only the tiles its steps name may have changed; on a solved board,
+    // none. A new game may change them all. The state before the operation
+    // is the state after the one before (or the new game's): last_. Tiles
+    // in a hand may lie anywhere.
+    const std::uint64_t allowed = anyTileMayChange_ ? ~std::uint64_t{0} : solved ? 0 : mayChange_;
+    for (const int inHand : {dragged_.value_or(NoTile), hand_.held().value_or(NoTile), pointer_.tile()}) {
+        if (inHand >= 0 && inHand < tiles)
+            outside &= ~(std::uint64_t{1} << inHand);
+    }
+    if ((changed & ~allowed) != 0 || outside != 0) {
+        for (int t = 0; t < tiles; ++t) {
+            const std::uint64_t bit = std::uint64_t{1} << t;
+            if ((changed & ~allowed & bit) != 0)
+                fail("tile " + std::to_string(t) + " changed to " + describe(board_.tile(t)));
+            if ((outside & bit) != 0)
+                fail("tile " + std::to_string(t) + " rests out of the window, " + describe(board_.tile(t)));
         }
-        // A placed tile that no longer carries its word is a state neither
-        // valid() nor the referee judged. (A loose tile's word is judged
-        // with the next state that differs; once the state differs, the
-        // referee judges every word.)
-        if (same && tile.placed() && (n >= wordCount || !sameWord(tile.word, word[n])))
-            same = false;
-        if ((tile.left < 0 || tile.left > MaxTileLeft || tile.top < 0 || tile.top > MaxTileTop) && t != draggedTile &&
-            t != heldTile && t != pointerTile)
-            fail("tile " + std::to_string(t) + " rests out of the window, " + describe(tile));
     }
     if (!anyTileMayChange_ && solved && (board_.phase() != Phase::Solved || count != last_.count))
         fail("the solved board was played on");
@@ -148,11 +174,12 @@ void CheckedPlay::checkBoard()
     // its tiles, the placed tiles' words, the count, the phase and both
     // layers. A state the same as the last one, which passed both a moment
     // ago, need not be checked again; any other is checked whole.
-    if (!same || !last_.judged || last_.across != board_.acrossLayer() || last_.down != board_.downLayer()) {
+    if (!same || !last_.judged || !sameGrid(last_.letters.across, board_.acrossLayer()) ||
+        !sameGrid(last_.letters.down, board_.downLayer())) {
         if (!board_.valid())
             fail("Board::valid() is false");
         std::vector<std::string> judged;
-        referee_->judge(board_, judged);
+        referee_->judge(board_, last_.letters, judged);
         for (const std::string& line : judged)
             fail(line);
         last_.take(board_);
@@ -196,8 +223,6 @@ void CheckedPlay::BoardState::take(const Board& board)
         tiles.emplace_back(board.tile(t));
     count = board.wordsPlaced();
     phase = board.phase();
-    across = board.acrossLayer();
-    down = board.downLayer();
     judged = true;
 }
 

@@ -158,27 +158,39 @@ class CheckedPlay {
     int operationIndex_ = 0;
     const char* operationName_ = "";
     const char* step_ = "";
+    // Whether the operation took a step, and so ran code under test.
+    bool stepped_ = false;
     // The tiles the operation's steps may change: bit t for tile t.
     std::uint64_t mayChange_ = 0;
     bool anyTileMayChange_ = false;
     static_assert(MaxPuzzleWords <= 64);
     // A tile's state less its word, which never changes (the referee
-    // checks the words).
+    // checks the words), in two words: its corner, and its direction and
+    // placed cell. The checks compare every tile with it after each
+    // operation, and the fewer loads they make there, the fewer sanitizer
+    // checks come with them.
     struct TileState {
-        bool horizontal = true;
-        int left = 0;
-        int top = 0;
-        std::optional<int> placedCell;
+        std::uint64_t corner = 0;
+        std::uint64_t lie = 0;
 
         explicit TileState(const Tile& tile)
-            : horizontal(tile.horizontal), left(tile.left), top(tile.top), placedCell(tile.placedCell)
+            : corner(static_cast<std::uint32_t>(tile.left) |
+                     std::uint64_t{static_cast<std::uint32_t>(tile.top)} << 32),
+              lie((tile.horizontal ? Across : 0) |
+                  (tile.placedCell
+                       ? Placed | std::uint64_t{static_cast<std::uint32_t>(*tile.placedCell)} << 32
+                       : 0))
         {
         }
-        bool matches(const Tile& tile) const
-        {
-            return horizontal == tile.horizontal && left == tile.left && top == tile.top &&
-                   placedCell == tile.placedCell;
-        }
+        bool operator==(const TileState&) const = default;
+        int left() const { return static_cast<std::int32_t>(static_cast<std::uint32_t>(corner)); }
+        int top() const { return static_cast<std::int32_t>(static_cast<std::uint32_t>(corner >> 32)); }
+        bool placed() const { return (lie & Placed) != 0; }
+
+      private:
+        // `lie`: these bits, and the placed cell in the high half.
+        static constexpr std::uint64_t Across = 1;
+        static constexpr std::uint64_t Placed = 2;
     };
     // The board's state after the last operation, or the new game's: both
     // the state before the next operation, against which checkBoard() finds
@@ -188,10 +200,13 @@ class CheckedPlay {
         std::vector<TileState> tiles;
         int count = -1;
         Phase phase = Phase::Playing;
-        CharGrid across;
-        CharGrid down;
+        // The letters of its placed tiles, which the referee found the
+        // board's layers to hold.
+        PlacedLetters letters;
         bool judged = false;
 
+        // Takes the board's tiles, count and phase (the referee leaves the
+        // letters).
         void take(const Board& board);
     };
     BoardState last_;

@@ -209,23 +209,18 @@ const PlayReferee& PuzzleSource::referee(std::uint8_t choice)
 {
     auto& kept = kept_[choice];
     if (!kept) {
-        const std::int32_t number = numberOf(choice);
-        Puzzle puzzle = maker_.make(number);
+        Puzzle puzzle = maker_.make(numberOf(choice));
         auto places = testing::solutionPlaces(puzzle.solution);
-        kept = std::make_unique<Kept>(PlayPuzzle{number, std::move(puzzle), std::move(places)});
+        kept = std::make_unique<Kept>(PlayPuzzle{std::move(puzzle), std::move(places)});
     }
     return kept->referee;
-}
-
-std::int32_t puzzleNumberOf(std::span<const std::uint8_t> data)
-{
-    return PuzzleSource::numberOf(data.empty() ? 0 : data[0]);
 }
 
 PlayRun PlayInput(std::span<const std::uint8_t> data, PuzzleSource& puzzles)
 {
     PlayRun run;
     const PlayReferee& referee = puzzles.referee(data.empty() ? 0 : data[0]);
+    run.puzzleNumber = referee.puzzle().puzzle.number;
     // One game, restarted for every input, so that its board and lists are
     // not made anew each time.
     static std::unique_ptr<CheckedPlay> game;

@@ -41,11 +41,12 @@ class PuzzleSource {
     PuzzleSource(const PuzzleSource&) = delete;
     PuzzleSource& operator=(const PuzzleSource&) = delete;
 
-    // Puzzle `choice` (0 to 255) and its number.
+    // Puzzle `choice` (0 to 255).
     const PlayReferee& referee(std::uint8_t choice);
-    static std::int32_t numberOf(std::uint8_t choice);
 
   private:
+    static std::int32_t numberOf(std::uint8_t choice);
+
     struct Kept {
         explicit Kept(PlayPuzzle made) : puzzle(std::move(made)), referee(puzzle) {}
         PlayPuzzle puzzle;
@@ -56,11 +57,10 @@ class PuzzleSource {
     std::array<std::unique_ptr<Kept>, Count> kept_;
 };
 
-// The puzzle number an input chooses.
-std::int32_t puzzleNumberOf(std::span<const std::uint8_t> data);
-
 // What playing one input did.
 struct PlayRun {
+    // The number of the puzzle played.
+    std::int32_t puzzleNumber = 0;
     // One line per broken rule, each naming the operation after which it was
     // found; the run stops after the first such operation.
     std::vector<std::string> violations;

@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto run = quorvane::fuzzing::PlayInput(std::span(data, size), puzzles());
     if (run.violations.empty())
         return 0;
-    std::fprintf(stderr, "play model, puzzle %d:\n", quorvane::fuzzing::puzzleNumberOf(std::span(data, size)));
+    std::fprintf(stderr, "play model, puzzle %d:\n", run.puzzleNumber);
     for (const std::string& line : run.violations)
         std::fprintf(stderr, "  %s\n", line.c_str());
     std::abort();

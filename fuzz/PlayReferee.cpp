@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 namespace quorvane::fuzzing {
 
@@ -35,15 +34,6 @@ char& at(CharGrid& layer, int cell)
     return layer(column(cell) + FirstBoardLine, row(cell) + FirstBoardLine);
 }
 
-// Eight, four or two letters of a word at once.
-template <typename Letters>
-Letters lettersAt(const char* at)
-{
-    Letters letters;
-    std::memcpy(&letters, at, sizeof letters);
-    return letters;
-}
-
 bool isLetter(char c)
 {
     return c >= 'A' && c <= 'Z';
@@ -60,32 +50,6 @@ std::string describeTile(const Board& board, int t)
 }
 
 } // namespace
-
-// The letters a few at a time, in loads that overlap at the end of the word.
-bool sameWord(const std::string& a, const std::string& b)
-{
-    const std::size_t size = a.size();
-    if (size != b.size())
-        return false;
-    const char* x = a.data();
-    const char* y = b.data();
-    const auto sameEnds = [&]<typename Letters>(Letters) {
-        return lettersAt<Letters>(x) == lettersAt<Letters>(y) &&
-               lettersAt<Letters>(x + size - sizeof(Letters)) == lettersAt<Letters>(y + size - sizeof(Letters));
-    };
-    if (size >= 8) {
-        for (std::size_t i = 0; i + 8 < size; i += 8) {
-            if (lettersAt<std::uint64_t>(x + i) != lettersAt<std::uint64_t>(y + i))
-                return false;
-        }
-        return lettersAt<std::uint64_t>(x + size - 8) == lettersAt<std::uint64_t>(y + size - 8);
-    }
-    if (size >= 4)
-        return sameEnds(std::uint32_t{});
-    if (size >= 2)
-        return sameEnds(std::uint16_t{});
-    return size == 0 || *x == *y;
-}
 
 PlayReferee::PlayReferee(const PlayPuzzle& puzzle) : puzzle_(puzzle), newGame_(puzzle.puzzle)
 {
@@ -132,12 +96,14 @@ std::optional<int> PlayReferee::cellAt(int left, int top)
     return static_cast<int>(Side * (dy / PitchTwips) + dx / PitchTwips);
 }
 
-PlacedLetters PlayReferee::placedLetters(const Board& board, int except, std::vector<std::string>* out) const
+void PlayReferee::placedLetters(const Board& board, PlacedLetters& letters,
+                                std::vector<std::string>& out) const
 {
-    PlacedLetters letters{unplaced_, unplaced_};
+    letters.across = unplaced_;
+    letters.down = unplaced_;
     for (int t = 0; t < board.tileCount(); ++t) {
         const Tile& tile = board.tile(t);
-        if (t == except || !tile.placed() || *tile.placedCell < 0 || *tile.placedCell >= BoardCellCount)
+        if (!tile.placed() || *tile.placedCell < 0 || *tile.placedCell >= BoardCellCount)
             continue;
         auto& own = tile.horizontal ? letters.across : letters.down;
         const int cell = *tile.placedCell;
@@ -146,17 +112,16 @@ PlacedLetters PlayReferee::placedLetters(const Board& board, int except, std::ve
             if ((tile.horizontal ? column(cell) : row(cell)) + k >= Side)
                 break;
             char& letter = at(own, letterCell(cell, tile.horizontal, k));
-            if (letter != EmptyCell && out)
-                out->push_back(describeTile(board, t) + " overlaps another word placed " +
-                               direction(tile.horizontal) + " at cell " +
-                               std::to_string(letterCell(cell, tile.horizontal, k)));
+            if (letter != EmptyCell)
+                out.push_back(describeTile(board, t) + " overlaps another word placed " +
+                              direction(tile.horizontal) + " at cell " +
+                              std::to_string(letterCell(cell, tile.horizontal, k)));
             letter = tile.word[static_cast<std::size_t>(k)];
         }
     }
-    return letters;
 }
 
-void PlayReferee::judge(const Board& board, std::vector<std::string>& out) const
+void PlayReferee::judge(const Board& board, PlacedLetters& letters, std::vector<std::string>& out) const
 {
     const std::vector<std::string>& words = puzzle_.puzzle.words;
     if (board.tileCount() != static_cast<int>(words.size())) {
@@ -188,17 +153,25 @@ void PlayReferee::judge(const Board& board, std::vector<std::string>& out) const
         out.push_back("the count is " + std::to_string(board.wordsPlaced()) + " with " + std::to_string(placed) +
                       " tiles placed");
 
-    const PlacedLetters letters = placedLetters(board, -1, &out);
-    for (int r = FirstBoardLine; r <= LastBoardLine; ++r) {
-        const char* across = letters.across.cells[static_cast<std::size_t>(r)].data();
-        const char* down = letters.down.cells[static_cast<std::size_t>(r)].data();
-        for (int c = FirstBoardLine; c <= LastBoardLine; ++c) {
-            if (isLetter(across[c]) && isLetter(down[c]) && across[c] != down[c])
-                out.push_back("at column " + std::to_string(c) + ", row " + std::to_string(r) +
-                              " the word across has " + across[c] + ", the word down " + down[c]);
+    placedLetters(board, letters, out);
+    // Where words cross, they agree: the cells of the words placed down,
+    // against the letters across.
+    for (int t = 0; t < board.tileCount(); ++t) {
+        const Tile& tile = board.tile(t);
+        if (tile.horizontal || !tile.placed() || *tile.placedCell < 0 || *tile.placedCell >= BoardCellCount)
+            continue;
+        const int start = *tile.placedCell;
+        for (int k = 0; k < tile.length() && row(start) + k < Side; ++k) {
+            const int cell = letterCell(start, false, k);
+            const char across = at(letters.across, cell);
+            const char down = at(letters.down, cell);
+            if (isLetter(across) && isLetter(down) && across != down)
+                out.push_back("at column " + std::to_string(column(cell) + FirstBoardLine) + ", row " +
+                              std::to_string(row(cell) + FirstBoardLine) + " the word across has " + across +
+                              ", the word down " + down);
         }
     }
-    if (board.acrossLayer() != letters.across || board.downLayer() != letters.down) {
+    if (!sameGrid(board.acrossLayer(), letters.across) || !sameGrid(board.downLayer(), letters.down)) {
         // The first cell where a layer disagrees is enough to tell.
         for (int n = 0; n < GridSize * GridSize; ++n) {
             const int c = n % GridSize;
@@ -219,15 +192,20 @@ void PlayReferee::judge(const Board& board, std::vector<std::string>& out) const
 
 std::optional<int> PlayReferee::startInReach(bool horizontal, int left, int top) const
 {
-    const auto& runs = runLength_[horizontal ? 0 : 1];
-    for (int n = 0; n < BoardCellCount; ++n) {
-        if (runs[static_cast<std::size_t>(n)] == 0)
-            continue;
-        if (std::abs(static_cast<long long>(left) - cornerLeft(n)) < ReachTwips &&
-            std::abs(static_cast<long long>(top) - cornerTop(n)) < ReachTwips)
-            return n; // start cells lie a pitch apart, so no other is in reach
-    }
-    return std::nullopt;
+    // Reach is half a pitch, not included: a corner is in reach of at most
+    // one cell in each direction, the nearest one, worked out at once.
+    static_assert(2 * ReachTwips <= PitchTwips);
+    const auto nearest = [](long long twips) {
+        const long long from = twips + ReachTwips;
+        const long long index = (from >= 0 ? from : from - (PitchTwips - 1)) / PitchTwips;
+        const bool inReach = std::abs(twips - PitchTwips * index) < ReachTwips;
+        return inReach && index >= 0 && index < Side ? static_cast<int>(index) : -1;
+    };
+    const int c = nearest(static_cast<long long>(left) - BoardLeft);
+    const int r = nearest(static_cast<long long>(top) - BoardTop);
+    if (c < 0 || r < 0 || runLength_[horizontal ? 0 : 1][static_cast<std::size_t>(Side * r + c)] == 0)
+        return std::nullopt;
+    return Side * r + c;
 }
 
 bool PlayReferee::fits(const Board& board, int except, const std::string& word, bool horizontal, int cell) const

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,7 +26,6 @@ namespace quorvane::fuzzing {
 
 // A puzzle the fuzzer plays, and where its solution puts each word.
 struct PlayPuzzle {
-    std::int32_t number = 0;
     Puzzle puzzle;
     std::map<std::string, testing::SolutionPlace> places;
 };
@@ -38,11 +38,67 @@ struct PlacedLetters {
     CharGrid down;
 };
 
+namespace detail {
+
+// Eight, four or two letters of a word at once.
+template <typename Letters> inline Letters lettersAt(const char* at)
+{
+    Letters letters;
+    std::memcpy(&letters, at, sizeof letters);
+    return letters;
+}
+
+} // namespace detail
+
 // Whether two words are the same. The checks compare every tile's word with
 // the puzzle's after each operation, and a letter by letter loop or a
 // memcmp call (with the sanitizer's checks and libFuzzer's hook around it)
-// cost as much as the rest of them.
-bool sameWord(const std::string& a, const std::string& b);
+// cost as much as the rest of them; inline, as it is called for every tile.
+inline bool sameWord(const std::string& a, const std::string& b)
+{
+    const std::size_t size = a.size();
+    if (size != b.size())
+        return false;
+    const char* x = a.data();
+    const char* y = b.data();
+    const auto sameEnds = [&]<typename Letters>(Letters) {
+        return detail::lettersAt<Letters>(x) == detail::lettersAt<Letters>(y) &&
+               detail::lettersAt<Letters>(x + size - sizeof(Letters)) ==
+                   detail::lettersAt<Letters>(y + size - sizeof(Letters));
+    };
+    if (size >= 8) {
+        for (std::size_t i = 0; i + 8 < size; i += 8) {
+            if (detail::lettersAt<std::uint64_t>(x + i) != detail::lettersAt<std::uint64_t>(y + i))
+                return false;
+        }
+        return detail::lettersAt<std::uint64_t>(x + size - 8) ==
+               detail::lettersAt<std::uint64_t>(y + size - 8);
+    }
+    if (size >= 4)
+        return sameEnds(std::uint32_t{});
+    if (size >= 2)
+        return sameEnds(std::uint16_t{});
+    return size == 0 || *x == *y;
+}
+
+// Whether two grids are the same, sixteen cells at a time. The checks
+// compare both play layers after most operations; the sanitizers check each
+// load of the grids, so the fewer and wider the loads, the less that costs.
+inline bool sameGrid(const CharGrid& a, const CharGrid& b)
+{
+    constexpr std::size_t size = sizeof(a.cells);
+    __extension__ typedef unsigned __int128 Cells; // an extension of GCC and clang
+    const char* x = a.cells.front().data();
+    const char* y = b.cells.front().data();
+    // The last load ends at the grid's end, overlapping the one before.
+    static_assert(size >= sizeof(Cells));
+    for (std::size_t i = 0; i + sizeof(Cells) < size; i += sizeof(Cells)) {
+        if (detail::lettersAt<Cells>(x + i) != detail::lettersAt<Cells>(y + i))
+            return false;
+    }
+    return detail::lettersAt<Cells>(x + size - sizeof(Cells)) ==
+           detail::lettersAt<Cells>(y + size - sizeof(Cells));
+}
 
 class PlayReferee {
   public:
@@ -50,8 +106,9 @@ class PlayReferee {
 
     // Every broken rule of the board's state, one line each: the tiles'
     // words, where placed tiles lie, overlaps and crossings, the count, both
-    // play layers and the phase.
-    void judge(const Board& board, std::vector<std::string>& out) const;
+    // play layers and the phase. `letters` is left with the letters of the
+    // placed tiles: the board's layers, when they pass.
+    void judge(const Board& board, PlacedLetters& letters, std::vector<std::string>& out) const;
 
     // What dropping tile t where it lies must do.
     DropOutcome expectedDrop(const Board& board, int t) const;
@@ -64,9 +121,9 @@ class PlayReferee {
     // word's run, with no layers built: a prediction is made for most
     // operations, and building two grids for each one was most of its cost.
     bool fits(const Board& board, int except, const std::string& word, bool horizontal, int cell) const;
-    // The letters of every placed tile but `except`; a tile that overlaps
-    // another one of its direction is reported in `out` when given.
-    PlacedLetters placedLetters(const Board& board, int except = -1, std::vector<std::string>* out = nullptr) const;
+    // The letters of every placed tile, into `letters`; a tile that overlaps
+    // another one of its direction is reported in `out`.
+    void placedLetters(const Board& board, PlacedLetters& letters, std::vector<std::string>& out) const;
     // The one start cell of that direction in reach of a corner, if any.
     std::optional<int> startInReach(bool horizontal, int left, int top) const;
     // The board cell whose top-left corner is exactly (left, top), if any.

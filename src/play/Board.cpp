@@ -28,12 +28,6 @@ Board::Board(Puzzle puzzle) : puzzle_(std::move(puzzle)), layers_(puzzle_.layers
         tiles_.push_back(Tile{puzzle_.words[static_cast<std::size_t>(t)], true, homeLeft(t), homeTop(t), {}});
 }
 
-int Board::wordsPlaced() const
-{
-    return static_cast<int>(
-        std::count_if(tiles_.begin(), tiles_.end(), [](const Tile& tile) { return tile.placed(); }));
-}
-
 Cues Board::pickUp(int t)
 {
     Cues cues;
@@ -179,6 +173,7 @@ void Board::lift(Tile& tile)
 {
     writeLetters(tile, Cell(*tile.placedCell), true);
     tile.placedCell.reset();
+    --wordsPlaced_;
 }
 
 void Board::place(Tile& tile, int c)
@@ -187,6 +182,7 @@ void Board::place(Tile& tile, int c)
     tile.left = Cell(c).left();
     tile.top = Cell(c).top();
     tile.placedCell = c;
+    ++wordsPlaced_;
 }
 
 bool Board::valid() const
@@ -215,7 +211,7 @@ bool Board::valid() const
     }
     const bool solved = placed == tileCount() && tileCount() > 0;
     return rebuiltAcross == layers_.AcrossLayer && rebuiltDown == layers_.DownLayer &&
-           (phase_ == Phase::Solved) == solved;
+           placed == wordsPlaced_ && (phase_ == Phase::Solved) == solved;
 }
 
 } // namespace quorvane

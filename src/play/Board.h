@@ -15,10 +15,12 @@
 // dragged tile's corner and direction) is the hands' and never lives here;
 // the pointer grab and the drawing are the window's.
 //
-// The play layers are a cache of the tiles' states: a placed tile's letters
-// stand in its own direction's layer exactly while it is placed. `valid()`
-// rebuilds them from the tiles and checks that the cache agrees. The count of
-// placed words is not cached: it is counted from the tiles.
+// The play layers and the count of placed words are a cache of the tiles'
+// states: a placed tile's letters stand in its own direction's layer, and
+// count once, exactly while it is placed. Placing and lifting a tile are the
+// only ways in and out (`place`, `lift`), and they keep both. `valid()`
+// rebuilds the layers and counts the placed tiles, and checks that the cache
+// agrees.
 
 #include "BoardGeometry.h"
 #include "GenerationGrid.h"
@@ -101,9 +103,9 @@ public:
     const Tile& tile(int t) const { return tiles_[static_cast<std::size_t>(t)]; }
     Phase phase() const { return phase_; }
     bool hintTaken() const { return hintTaken_; }
-    // The count of placed words: the tiles that have a placed cell. It is
-    // the one count there is; the window and a screen reader show it.
-    int wordsPlaced() const;
+    // The count of placed words: the tiles that have a placed cell. The
+    // window and a screen reader show it.
+    int wordsPlaced() const { return wordsPlaced_; }
     // The play layers: the puzzle's pattern with the letters of the tiles
     // placed across (respectively down).
     const CharGrid& acrossLayer() const { return layers_.AcrossLayer; }
@@ -146,9 +148,10 @@ public:
     std::optional<int> startCellInReach(bool horizontal, int left, int top) const;
     // The fit test of a word at start cell c, against both play layers.
     bool fits(const std::string& word, bool horizontal, int c) const;
-    // True when the play layers agree with the tiles' states, no two placed
-    // words of one direction share a cell, every placed tile lies on its
-    // cell, and the phase is solved exactly when every word is placed.
+    // True when the play layers and the count agree with the tiles' states,
+    // no two placed words of one direction share a cell, every placed tile
+    // lies on its cell, and the phase is solved exactly when every word is
+    // placed.
     bool valid() const;
 
 private:
@@ -160,6 +163,7 @@ private:
     Puzzle puzzle_;
     std::vector<Tile> tiles_;
     PlayGrids layers_;
+    int wordsPlaced_ = 0;
     bool hintTaken_ = false;
     Phase phase_ = Phase::Playing;
 };

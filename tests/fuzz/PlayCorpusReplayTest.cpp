@@ -66,8 +66,7 @@ TEST_F(PlaySavedCorpus, EveryInputKeepsEveryRule)
         std::string lines;
         for (const std::string& line : run.violations)
             lines += "  " + line + "\n";
-        EXPECT_TRUE(run.violations.empty()) << path.filename() << ", puzzle "
-                                            << puzzleNumberOf(readBytes(path)) << ":\n"
+        EXPECT_TRUE(run.violations.empty()) << path.filename() << ", puzzle " << run.puzzleNumber << ":\n"
                                             << lines;
         drops.insert(run.drops.begin(), run.drops.end());
         playedWhenSolved = playedWhenSolved || run.playedWhenSolved;

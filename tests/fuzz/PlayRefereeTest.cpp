@@ -13,12 +13,13 @@ namespace {
 
 class Referee : public PlayBoard {
   protected:
-    Referee() : made{1, board.puzzle(), solutionPlaces(board.puzzle().solution)}, referee(made) {}
+    Referee() : made{board.puzzle(), solutionPlaces(board.puzzle().solution)}, referee(made) {}
 
     std::vector<std::string> judged(const Board& b) const
     {
         std::vector<std::string> out;
-        referee.judge(b, out);
+        fuzzing::PlacedLetters letters;
+        referee.judge(b, letters, out);
         return out;
     }
 
@@ -41,6 +42,7 @@ TEST_F(Referee, PredictsEveryDropAsTheRulesHaveIt)
         {"STONE", true, cellLeft(Stone) + ReachTwips - 1, cellTop(Stone), DropOutcome::Placed},
         {"SALT", false, cellLeft(Stone), cellTop(Stone) - ReachTwips + 1, DropOutcome::Placed},
         {"LUCID", true, cellLeft(Lucid) + ReachTwips, cellTop(Lucid), DropOutcome::Loose}, // just out of reach
+        {"LUCID", true, cellLeft(Lucid) - ReachTwips, cellTop(Lucid), DropOutcome::Loose}, // on the other side
         {"CART", true, cellLeft(Lucid), cellTop(Lucid), DropOutcome::NoFit},               // a run of five
         {"ENDS", true, cellLeft(EndsCell), cellTop(EndsCell), DropOutcome::Loose},         // no run across there
         {"ENDS", false, cellLeft(EndsCell), cellTop(EndsCell), DropOutcome::Placed},
@@ -90,7 +92,8 @@ TEST_F(Referee, JudgesABoardOfAnotherPuzzleWrong)
     other.puzzle.words.pop_back();
     const fuzzing::PlayReferee strict(other);
     std::vector<std::string> out;
-    strict.judge(board, out);
+    fuzzing::PlacedLetters letters;
+    strict.judge(board, letters, out);
     EXPECT_FALSE(out.empty());
 
     // And a layer with a letter where the puzzle has no blank.
@@ -98,7 +101,7 @@ TEST_F(Referee, JudgesABoardOfAnotherPuzzleWrong)
     shifted.puzzle.solution(1, 1) = EmptyCell;
     const fuzzing::PlayReferee moved(shifted);
     out.clear();
-    moved.judge(board, out);
+    moved.judge(board, letters, out);
     EXPECT_FALSE(out.empty());
     EXPECT_TRUE(judged(board).empty());
 }
