@@ -128,6 +128,9 @@ frmSplash::frmSplash(std::function<void()> loadMainWindow, QWidget* parent)
     setWindowIcon(QIcon(splashPicture()));
     centreOnScreen(*this);
 
+    // Precise: a coarse timer may fire anywhere up to 5 % (2.5 ms) either
+    // side of the 50 ms, and the main window waits for it.
+    loadTimer.setTimerType(Qt::PreciseTimer);
     loadTimer.setInterval(50);
     connect(&loadTimer, &QTimer::timeout, this, &frmSplash::loadTimerTick);
     loadTimer.start();

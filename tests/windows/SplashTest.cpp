@@ -35,6 +35,7 @@ TEST(Splash, TimerFiresOnceEvenWhenStartUpOutlastsIt)
     window.show();
 
     EXPECT_EQ(window.loadTimer.interval(), 50);
+    EXPECT_EQ(window.loadTimer.timerType(), Qt::PreciseTimer) << "not up to 2.5 ms either side, as a coarse one may be";
     EXPECT_TRUE(window.loadTimer.isActive()) << "enabled as the window is made";
     ASSERT_TRUE(QTest::qWaitFor([&] { return loads > 0; }, 5000));
     QTest::qWait(4 * window.loadTimer.interval());
