@@ -14,6 +14,16 @@
 # and takes its peak resident memory. Medians are printed, with the median time
 # of the game's splash window beside them. No window manager runs, so that
 # nothing but the programs themselves is timed.
+#
+# The ratios are given twice. First as the ratio of the two medians. Then
+# paired: each run starts the two programs one right after the other, which
+# one first taking turns from run to run, so that both meet the same load on
+# the machine and neither always follows the other; each run gives its own
+# ratios game/minimal, and the median of those is printed. A machine whose
+# load changes within a measurement (another program starting, say) moves
+# both programs of a run alike, so the paired ratio varies less from one
+# measurement to the next than the ratio of medians; both estimate the same
+# ratio, and neither program is favoured.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -47,8 +57,20 @@ measure Quorvane "$bin/quorvane" >/dev/null
 measure "Minimal Qt window" "$bin/startup_minimal" >/dev/null
 
 for ((run = 1; run <= runs; ++run)); do
-    measure Quorvane "$bin/quorvane" >>"$scratch/game"
-    measure "Minimal Qt window" "$bin/startup_minimal" >>"$scratch/minimal"
+    if ((run % 2)); then
+        game=$(measure Quorvane "$bin/quorvane")
+        minimal=$(measure "Minimal Qt window" "$bin/startup_minimal")
+    else
+        minimal=$(measure "Minimal Qt window" "$bin/startup_minimal")
+        game=$(measure Quorvane "$bin/quorvane")
+    fi
+    echo "$game" >>"$scratch/game"
+    echo "$minimal" >>"$scratch/minimal"
+    # One run's ratios: first window, main window less the 50 ms wait, memory.
+    read -r gms gsplash gkb <<<"$game"
+    read -r mms _ mkb <<<"$minimal"
+    awk -v gms="$gms" -v gsplash="$gsplash" -v gkb="$gkb" -v mms="$mms" -v mkb="$mkb" \
+        'BEGIN { printf "%.4f %.4f %.4f\n", gsplash / mms, (gms - 50) / mms, gkb / mkb }' >>"$scratch/ratios"
 done
 
 median() { # FILE COLUMN
@@ -60,9 +82,13 @@ game_splash_ms=$(median "$scratch/game" 2)
 game_kb=$(median "$scratch/game" 3)
 minimal_ms=$(median "$scratch/minimal" 1)
 minimal_kb=$(median "$scratch/minimal" 3)
+paired_first=$(median "$scratch/ratios" 1)
+paired_main=$(median "$scratch/ratios" 2)
+paired_kb=$(median "$scratch/ratios" 3)
 
 awk -v runs="$runs" -v gms="$game_ms" -v gsplash="$game_splash_ms" -v gkb="$game_kb" \
-    -v mms="$minimal_ms" -v mkb="$minimal_kb" 'BEGIN {
+    -v mms="$minimal_ms" -v mkb="$minimal_kb" \
+    -v pfirst="$paired_first" -v pmain="$paired_main" -v pkb="$paired_kb" 'BEGIN {
     printf "median of %d runs          window shown    peak memory\n", runs
     printf "game (main window)          %8.1f ms    %8.0f kB\n", gms, gkb
     printf "game (its splash window)    %8.1f ms\n", gsplash
@@ -71,4 +97,6 @@ awk -v runs="$runs" -v gms="$game_ms" -v gsplash="$game_splash_ms" -v gkb="$game
     printf "main window after the splash: %.1f ms (the splash timer is 50 ms)\n", gms - gsplash
     printf "ratio first window (splash)/minimal %.3f; main window less the 50 ms wait/minimal %.3f\n",
         gsplash / mms, (gms - 50) / mms
+    printf "paired, the median of the ratios within each run: first window %.3f; main window less the 50 ms wait %.3f; peak memory %.3f\n",
+        pfirst, pmain, pkb
 }'

@@ -5,6 +5,7 @@
 #include "FocusMark.h"
 #include "MainWindowAccessibility.h"
 #include "Pictures.h"
+#include "ProgramModule.h"
 #include "ScreenReaderBridge.h"
 #include "StatusStrip.h"
 #include "WordList.h"

@@ -24,6 +24,7 @@ namespace quorvane {
 
 class ClientArea;
 class FocusMark;
+class ProgramModule;
 class ScreenReaderBridge;
 class StatusStrip;
 class WordList;
@@ -126,6 +127,7 @@ class MainWindow final : public QMainWindow, private GameFlow::Play {
 
   private:
     void createMenus();
+    ProgramModule& printModule();
     void createZoomMenu();
     void createEditMenu();
 
@@ -235,6 +237,9 @@ class MainWindow final : public QMainWindow, private GameFlow::Play {
 
     std::unique_ptr<SoundPlayer> soundPlayer_;
     std::unique_ptr<SoundCues> cues_;
+    // Print...'s preview and Export's writers, beside the program: made at
+    // the first of them (see PrintCommands.cpp).
+    std::unique_ptr<ProgramModule> printModule_;
 
     // The last input of the player was a key rather than a pointer press.
     bool lastInputWasKey_ = false;

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // File, Print... and File, Export...: the puzzle as a printed page, on paper
-// through Qt's print preview (in a module of its own, see
-// PrintPreviewModule.cpp), or in a PDF, SVG or PNG file. The page itself
-// is drawn by the print library, the same for paper and for every file; both
-// commands offer to add the solution.
+// through Qt's print preview, or in a PDF, SVG or PNG file, both in a module
+// of their own (see PrintPreviewModule.cpp). The page itself is drawn by the
+// print library, the same for paper and for every file; both commands offer
+// to add the solution.
 #include "MainWindow.h"
 
 #include "NumberFormat.h"
+#include "PageFileNames.h"
 #include "PrintPreview.h"
+#include "ProgramModule.h"
 #include "Puzzle.h"
-#include "PuzzleFiles.h"
-#include "PuzzlePage.h"
 #include "SaveFileDialog.h"
 
 #include <QCheckBox>
@@ -18,7 +18,6 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLayout>
-#include <QLibrary>
 #include <QStandardPaths>
 
 #include <filesystem>
@@ -36,16 +35,17 @@ const std::pair<QString, QString> ExportKinds[] = {
 
 } // namespace
 
+ProgramModule& MainWindow::printModule()
+{
+    // Loaded at the first Print... or Export..., and kept.
+    if (!printModule_)
+        printModule_ = std::make_unique<ProgramModule>(services_.programFile.parent_path() / PrintModuleFile);
+    return *printModule_;
+}
+
 void MainWindow::print()
 {
-    // The preview and Qt Print Support are loaded with it on the first
-    // Print..., from beside the program; they stay loaded.
-    static QLibrary module;
-    if (module.fileName().isEmpty()) {
-        const std::filesystem::path folder = services_.programFile.parent_path();
-        module.setFileName(QString::fromStdString((folder / PrintPreviewModuleFile).string()));
-    }
-    const auto printPuzzle = reinterpret_cast<PrintPuzzle>(module.resolve(PrintPreviewEntry));
+    const auto printPuzzle = printModule().entry<PrintPuzzle>(PrintPreviewEntry);
     const Puzzle& puzzle = board_.puzzle();
     const QString title = QStringLiteral("Print puzzle ") + formatPuzzleNumber(puzzle.number, services_.locale);
     if (!printPuzzle || !printPuzzle(this, &puzzle, &title))
@@ -97,8 +97,11 @@ void MainWindow::exportToFile()
         return;
 
     const QString path = dialog.selectedFiles().constFirst();
+    const auto exportPuzzle = printModule().entry<ExportPuzzle>(ExportEntry);
     QString error;
-    if (!exportPuzzle(path, puzzle, solution->isChecked(), desktopPaper(), error))
+    if (!exportPuzzle)
+        error = QLatin1String(PrintModuleFile) + QStringLiteral(" could not be loaded");
+    if (!exportPuzzle || !exportPuzzle(&path, &puzzle, solution->isChecked(), &error))
         services_.boxes.inform(this, QStringLiteral("Export"),
                                QStringLiteral("The puzzle could not be saved as %1:\r\n%2.")
                                    .arg(QDir::toNativeSeparators(path), error),

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The module that File, Print... loads (quorvane-print.so, beside the
-// program): the puzzle's page in Qt's print preview, on paper. Qt Print
-// Support comes with it, so that the program does not load it at start-up.
+// The module that File, Print... and File, Export... load (quorvane-print.so,
+// beside the program): the puzzle's page in Qt's print preview, on paper, and
+// in a PDF, SVG or PNG file. Qt Print Support and Qt SVG come with it, so
+// that the program does not load them at start-up.
 #include "PrintPreview.h"
 
 #include "Puzzle.h"
@@ -103,4 +104,10 @@ extern "C" Q_DECL_EXPORT bool quorvanePrintPuzzle(QWidget* parent, const quorvan
         QObject::connect(solution, &QCheckBox::toggled, pages, &QPrintPreviewWidget::updatePreview);
     preview.exec();
     return !failed;
+}
+
+extern "C" Q_DECL_EXPORT bool quorvaneExportPuzzle(const QString* path, const quorvane::Puzzle* puzzle,
+                                                   bool withSolution, QString* error)
+{
+    return quorvane::exportPuzzle(*path, *puzzle, withSolution, quorvane::desktopPaper(), *error);
 }

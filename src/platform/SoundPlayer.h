@@ -6,10 +6,11 @@
 #include <thread>
 #include <vector>
 
-class QLibrary;
 class QObject;
 
 namespace quorvane {
+
+class ProgramModule;
 
 // Plays a fixed set of short sounds, numbered from 0, in the background.
 // The caller never waits and never learns whether a sound played.
@@ -54,9 +55,8 @@ class DeferredSoundPlayer final : public SoundPlayer {
     // Waits for the module, then makes the real player.
     void finish();
 
-    std::filesystem::path module_;
     std::vector<std::filesystem::path> files_;
-    std::unique_ptr<QLibrary> library_;
+    std::unique_ptr<ProgramModule> module_;
     std::unique_ptr<QObject> context_; // receives the call back from the loading thread
     std::thread loading_;
     bool preparing_ = false;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SoundPlayer.h"
 
-#include <QLibrary>
+#include "ProgramModule.h"
+
 #include <QMetaObject>
 #include <QObject>
-#include <QString>
 
 namespace quorvane {
 
@@ -17,9 +17,7 @@ constexpr const char* MakePlayerName = "quorvaneMakeSoundPlayer";
 } // namespace
 
 DeferredSoundPlayer::DeferredSoundPlayer(std::filesystem::path module, std::vector<std::filesystem::path> files)
-    : module_(std::move(module)), files_(std::move(files)),
-      library_(std::make_unique<QLibrary>(QString::fromStdString(module_.string()))),
-      context_(std::make_unique<QObject>())
+    : files_(std::move(files)), module_(std::make_unique<ProgramModule>(module)), context_(std::make_unique<QObject>())
 {
 }
 
@@ -41,10 +39,10 @@ void DeferredSoundPlayer::prepare()
     // objects, so it runs beside the event loop; the player, whose objects
     // belong to this thread, is made back here. The call back is dropped if
     // this player is gone by then.
-    QLibrary* library = library_.get();
+    ProgramModule* module = module_.get();
     QObject* context = context_.get();
-    loading_ = std::thread([this, library, context] {
-        library->load();
+    loading_ = std::thread([this, module, context] {
+        module->load();
         QMetaObject::invokeMethod(context, [this] { finish(); }, Qt::QueuedConnection);
     });
 }
@@ -56,10 +54,7 @@ void DeferredSoundPlayer::finish()
     if (loading_.joinable())
         loading_.join();
     finished_ = true;
-    if (!library_->isLoaded() && !library_->load())
-        return;
-    const auto make = reinterpret_cast<MakePlayer>(library_->resolve(MakePlayerName));
-    if (make)
+    if (const auto make = module_->entry<MakePlayer>(MakePlayerName))
         player_.reset(make(&files_));
 }
 

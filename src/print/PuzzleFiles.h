@@ -7,6 +7,7 @@
 // that fails (a folder that cannot be written, a full disk) leaves no file,
 // and an existing file of that name is left as it was.
 
+#include "PageFileNames.h"
 #include "Puzzle.h"
 #include "PuzzlePage.h"
 
@@ -27,16 +28,6 @@ class QPagedPaintDevice;
 class QPainter;
 
 namespace quorvane {
-
-// The kinds of file, told by the suffix.
-enum class PageFileFormat { Text, Pdf, Svg, Png };
-
-// The format of a file name's suffix (.txt, .pdf, .svg, .png, in any case).
-std::optional<PageFileFormat> formatOfFile(const QString& path);
-
-// The name of the solution's own file beside a one-page file:
-// "puzzle-7.svg" gives "puzzle-7-solution.svg".
-QString solutionFileName(const QString& path);
 
 // Dots per inch of a PNG page.
 inline constexpr int PngDotsPerInch = 300;
@@ -106,11 +97,6 @@ bool writePngPage(const QString& path, const Puzzle& puzzle, PageKind kind, cons
 
 // The image a PNG page holds.
 QImage renderPageImage(const Puzzle& puzzle, PageKind kind, const QPageSize& paper, int dotsPerInch);
-
-// The files an export to `path` writes, `path` first: with the solution, an
-// SVG or PNG page has the solution's own file beside it. The export asks
-// before it replaces any of them.
-QStringList exportFiles(const QString& path, bool withSolution);
 
 // One puzzle saved as the game's Export does, by the suffix of `path`: a PDF
 // of one page, or two with the solution; an SVG or PNG page, and with the

@@ -57,8 +57,8 @@ private:
     std::optional<QColor> fill_;
 };
 
-// Where each tile stands in Frame1, in twips, and its letter. The three runs
-// of the layout (Label1 indices in reading order):
+// Where each tile stands in the frame, in twips, and its letter. The three
+// runs of the layout (tileLetters indices in reading order):
 //   across at top 840:   0  1  2  3  4    Q U O R V
 //   down at left 3,360:  0  5  6  7  8    Q V A N E
 //   across at top 2,280: 9 10 11  7 12    R V A N E
@@ -119,18 +119,21 @@ frmSplash::frmSplash(std::function<void()> loadMainWindow, QWidget* parent)
     setFixedSize(twipsToPixels(7380), twipsToPixels(4245));
     paintTeal(*this);
 
-    Frame1 = new QWidget(this);
-    Frame1->setGeometry(twipsToPixels(150, 0, 7080, 4050));
-    paintTeal(*Frame1);
+    frame = new QWidget(this);
+    frame->setGeometry(twipsToPixels(150, 0, 7080, 4050));
+    paintTeal(*frame);
     createTiles();
     createPicture();
     createLabels();
     setWindowIcon(QIcon(splashPicture()));
     centreOnScreen(*this);
 
-    Timer1.setInterval(50);
-    connect(&Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
-    Timer1.start();
+    // Precise: a coarse timer may fire anywhere up to 5 % (2.5 ms) either
+    // side of the 50 ms, and the main window waits for it.
+    loadTimer.setTimerType(Qt::PreciseTimer);
+    loadTimer.setInterval(50);
+    connect(&loadTimer, &QTimer::timeout, this, &frmSplash::loadTimerTick);
+    loadTimer.start();
 }
 
 void frmSplash::createTiles()
@@ -140,26 +143,26 @@ void frmSplash::createTiles()
     font.setBold(true);
     for (int i = 0; i < TileCount; ++i) {
         const QRect place = twipsToPixels(Tiles[i].left, Tiles[i].top, TileSize, TileSize);
-        Shape1[i] = new Shape(Frame1, place, Qt::black, 1, TileGrey);
+        tileSquares[i] = new Shape(frame, place, Qt::black, 1, TileGrey);
     }
     // The letters go on top of all the squares, whose borders overlap.
     std::vector<TextsOf> letters;
     for (int i = 0; i < TileCount; ++i) {
-        Label1[i] = new QLabel(QString(QChar(Tiles[i].letter)), Frame1);
-        Label1[i]->setGeometry(twipsToPixels(Tiles[i].left, Tiles[i].top, TileSize, TileSize));
-        Label1[i]->setAlignment(Qt::AlignCenter);
-        Label1[i]->setFont(font);
-        letters.push_back({Label1[i], {}});
+        tileLetters[i] = new QLabel(QString(QChar(Tiles[i].letter)), frame);
+        tileLetters[i]->setGeometry(twipsToPixels(Tiles[i].left, Tiles[i].top, TileSize, TileSize));
+        tileLetters[i]->setAlignment(Qt::AlignCenter);
+        tileLetters[i]->setFont(font);
+        letters.push_back({tileLetters[i], {}});
     }
     fitTexts(letters);
 }
 
 void frmSplash::createPicture()
 {
-    Image1 = new QLabel(Frame1);
-    Image1->setGeometry(twipsToPixels(960, 1200, 480, 480));
-    Image1->setPixmap(renderSplashPicture(devicePixelRatioF()));
-    Shape2 = new Shape(Frame1, twipsToPixels(920, 1160, 570, 570), DarkBlue, 5, std::nullopt);
+    picture = new QLabel(frame);
+    picture->setGeometry(twipsToPixels(960, 1200, 480, 480));
+    picture->setPixmap(renderSplashPicture(devicePixelRatioF()));
+    pictureBorder = new Shape(frame, twipsToPixels(920, 1160, 570, 570), DarkBlue, 5, std::nullopt);
 }
 
 void frmSplash::createLabels()
@@ -168,21 +171,21 @@ void frmSplash::createLabels()
     // may take: the company name to the space left of the tiles and above the
     // picture's frame, the version to its own box; then they take the size
     // of their texts.
-    lblCompanyProduct = makeLabel(companyName(), arial(18, true), Frame1);
+    lblCompanyProduct = makeLabel(companyName(), arial(18, true), frame);
     lblCompanyProduct->setGeometry(twipsToPixels(360, 480, 2880, 600));
     fitText(lblCompanyProduct);
     lblCompanyProduct->adjustSize();
 
-    lblVersion = makeLabel(QStringLiteral("Version ") + programVersion(), arial(12, true), Frame1);
+    lblVersion = makeLabel(QStringLiteral("Version ") + programVersion(), arial(12, true), frame);
     lblVersion->setGeometry(twipsToPixels(5280, 3000, 1470, 285));
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     fitText(lblVersion);
     lblVersion->adjustSize();
 
-    lblCopyright = makeLabel(copyrightNotice(), arial(8.25, false), Frame1);
+    lblCopyright = makeLabel(copyrightNotice(), arial(8.25, false), frame);
     lblCopyright->setGeometry(twipsToPixels(5400, 3360, 1200, 255));
 
-    lblCompany = makeLabel(companyName(), arial(8.25, false), Frame1);
+    lblCompany = makeLabel(companyName(), arial(8.25, false), frame);
     lblCompany->setGeometry(twipsToPixels(5400, 3600, 1200, 255));
     fitTexts({{lblCopyright, {}}, {lblCompany, {}}});
 }
@@ -198,7 +201,7 @@ void frmSplash::closeEvent(QCloseEvent* event)
 
 QPixmap frmSplash::splashPicture() const
 {
-    return Image1->pixmap();
+    return picture->pixmap();
 }
 
 QIcon frmSplash::splashIcon() const
@@ -206,11 +209,11 @@ QIcon frmSplash::splashIcon() const
     return quorvane::splashIcon();
 }
 
-void frmSplash::Timer1_Timer()
+void frmSplash::loadTimerTick()
 {
     // Disabled first: a long start-up that waits in a message box or any
     // other nested event loop must not see the timer fire again.
-    Timer1.stop();
+    loadTimer.stop();
     if (loadMainWindow_)
         loadMainWindow_();
 }

@@ -29,25 +29,29 @@ public:
     // `loadMainWindow` is the start-up of the main window; the timer calls it.
     explicit frmSplash(std::function<void()> loadMainWindow, QWidget* parent = nullptr);
 
-    // The picture in Image1, also this window's icon.
+    // The splash picture it shows, also this window's icon.
     QPixmap splashPicture() const;
     // The same picture in every render there is, for a copy that is shown
     // larger than this window shows it.
     QIcon splashIcon() const;
 
     // The timer's one tick: disables the timer, then loads the main window.
-    void Timer1_Timer();
+    void loadTimerTick();
 
-    QWidget* Frame1 = nullptr;
-    QLabel* Image1 = nullptr;
-    QWidget* Shape2 = nullptr;
-    std::array<QWidget*, TileCount> Shape1{};
-    std::array<QLabel*, TileCount> Label1{};
+    // The teal panel that holds everything shown.
+    QWidget* frame = nullptr;
+    // The splash picture and the dark blue square around it.
+    QLabel* picture = nullptr;
+    QWidget* pictureBorder = nullptr;
+    // The letter tiles: each a grey square and its letter on top.
+    std::array<QWidget*, TileCount> tileSquares{};
+    std::array<QLabel*, TileCount> tileLetters{};
     QLabel* lblCompanyProduct = nullptr;
     QLabel* lblVersion = nullptr;
     QLabel* lblCopyright = nullptr;
     QLabel* lblCompany = nullptr;
-    QTimer Timer1;
+    // Fires once, 50 ms after the window is made, and loads the main window.
+    QTimer loadTimer;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -236,6 +236,29 @@ TEST_F(PrintCommands, ExportThatCannotBeWrittenGivesAMessageAndNoFile)
     EXPECT_TRUE(folder.entries().isEmpty());
 }
 
+// A program whose print module is missing from beside it still plays, and
+// its Export says why it saved nothing.
+TEST_F(PrintCommands, ExportWithoutTheModuleGivesAMessageAndNoFile)
+{
+    ScratchFolder program;
+    const std::filesystem::path installed = RunningProgramFile().parent_path();
+    for (const char* dictionary : {"1.qrv", "2.qrv", "3.qrv"})
+        std::filesystem::create_symlink(installed / dictionary, program.path() / dictionary);
+    start(program.path() / "quorvane");
+    ASSERT_TRUE(loaded);
+    buildPuzzle(Number);
+
+    ScratchFolder folder;
+    const QString path = folder.file(QStringLiteral("mine.svg"));
+    exportAs(path, true);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].icon, BoxIcon::Warning);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("The puzzle could not be saved as %1:\r\n"
+                                                  "quorvane-print.so could not be loaded.")
+                                       .arg(path));
+    EXPECT_TRUE(folder.entries().isEmpty());
+}
+
 // Every file an export would replace is asked about first, the solution's
 // own file as the file chosen; No leaves every file as it was and the
 // dialog open for another name.

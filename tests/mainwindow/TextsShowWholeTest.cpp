@@ -217,20 +217,20 @@ TEST_F(TextsShowWhole, PuzzleNumberDialog)
 TEST_F(TextsShowWhole, SplashLabelsAndLetters)
 {
     frmSplash splash({});
-    splash.Timer1.stop();
+    splash.loadTimer.stop();
     const std::initializer_list<QLabel*> labels{splash.lblCompanyProduct, splash.lblVersion,
                                                 splash.lblCopyright, splash.lblCompany};
     for (QLabel* label : labels)
         expectWhole(*label);
-    for (QLabel* letter : splash.Label1)
+    for (QLabel* letter : splash.tileLetters)
         expectWhole(*letter);
 
     // The two labels sized to their texts stay inside the splash, clear of
     // the letter tiles, the picture and the other labels.
-    std::vector<const QWidget*> others(splash.Shape1.begin(), splash.Shape1.end());
-    others.insert(others.end(), {splash.Shape2, splash.lblCopyright, splash.lblCompany});
+    std::vector<const QWidget*> others(splash.tileSquares.begin(), splash.tileSquares.end());
+    others.insert(others.end(), {splash.pictureBorder, splash.lblCopyright, splash.lblCompany});
     for (QLabel* label : {splash.lblCompanyProduct, splash.lblVersion}) {
-        EXPECT_TRUE(splash.Frame1->rect().contains(label->geometry())) << describe(*label);
+        EXPECT_TRUE(splash.frame->rect().contains(label->geometry())) << describe(*label);
         for (const QWidget* other : others)
             EXPECT_FALSE(label->geometry().intersects(other->geometry())) << describe(*label);
         others.push_back(label);

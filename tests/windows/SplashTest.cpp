@@ -26,18 +26,19 @@ TEST(Splash, TimerFiresOnceEvenWhenStartUpOutlastsIt)
     frmSplash* splash = nullptr;
     frmSplash window([&] {
         ++loads;
-        timerActiveDuringLoad = splash->Timer1.isActive();
+        timerActiveDuringLoad = splash->loadTimer.isActive();
         // A start-up that waits in its own event loop (a message box, say)
         // for several timer intervals.
-        QTest::qWait(4 * splash->Timer1.interval());
+        QTest::qWait(4 * splash->loadTimer.interval());
     });
     splash = &window;
     window.show();
 
-    EXPECT_EQ(window.Timer1.interval(), 50);
-    EXPECT_TRUE(window.Timer1.isActive()) << "enabled as the window is made";
+    EXPECT_EQ(window.loadTimer.interval(), 50);
+    EXPECT_EQ(window.loadTimer.timerType(), Qt::PreciseTimer) << "not up to 2.5 ms either side, as a coarse one may be";
+    EXPECT_TRUE(window.loadTimer.isActive()) << "enabled as the window is made";
     ASSERT_TRUE(QTest::qWaitFor([&] { return loads > 0; }, 5000));
-    QTest::qWait(4 * window.Timer1.interval());
+    QTest::qWait(4 * window.loadTimer.interval());
     EXPECT_EQ(loads, 1);
     EXPECT_FALSE(timerActiveDuringLoad) << "disabled before the main window loads";
 }
@@ -59,11 +60,11 @@ TEST(Splash, ClosedByTheStartUpItGivesBackItsWindow)
     EXPECT_FALSE(window.splashPicture().isNull());
 }
 
-// The letter at each tile position, keyed by its place in Frame1 in pixels.
+// The letter at each tile position, keyed by its place in the frame in pixels.
 std::map<std::pair<int, int>, QString> lettersByPlace(const frmSplash& splash)
 {
     std::map<std::pair<int, int>, QString> letters;
-    for (const QLabel* label : splash.Label1)
+    for (const QLabel* label : splash.tileLetters)
         letters[{label->x(), label->y()}] = label->text();
     return letters;
 }
@@ -71,7 +72,7 @@ std::map<std::pair<int, int>, QString> lettersByPlace(const frmSplash& splash)
 TEST(Splash, TilesCrossInThreeRunsThatSpellTheName)
 {
     frmSplash splash({});
-    splash.Timer1.stop();
+    splash.loadTimer.stop();
     const auto letters = lettersByPlace(splash);
     ASSERT_EQ(letters.size(), std::size_t{frmSplash::TileCount}) << "every tile has its own place";
 
@@ -96,20 +97,20 @@ TEST(Splash, TilesCrossInThreeRunsThatSpellTheName)
         EXPECT_EQ(word, run.word);
     }
     for (int i = 0; i < frmSplash::TileCount; ++i) {
-        EXPECT_EQ(splash.Shape1[i]->geometry(), splash.Label1[i]->geometry()) << "tile " << i;
-        EXPECT_TRUE(splash.Frame1->rect().contains(splash.Shape1[i]->geometry())) << "tile " << i;
+        EXPECT_EQ(splash.tileSquares[i]->geometry(), splash.tileLetters[i]->geometry()) << "tile " << i;
+        EXPECT_TRUE(splash.frame->rect().contains(splash.tileSquares[i]->geometry())) << "tile " << i;
     }
 }
 
 TEST(Splash, IsATealWindowWithoutTitleBarOutOfTheTaskBar)
 {
     frmSplash splash({});
-    splash.Timer1.stop();
+    splash.loadTimer.stop();
     EXPECT_EQ(splash.windowType(), Qt::SplashScreen);
     EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(splash.size(), QSize(twipsToPixels(7380), twipsToPixels(4245)));
     EXPECT_EQ(splash.palette().color(QPalette::Window), QColor(0, 128, 128));
-    EXPECT_EQ(splash.Frame1->palette().color(QPalette::Window), QColor(0, 128, 128));
+    EXPECT_EQ(splash.frame->palette().color(QPalette::Window), QColor(0, 128, 128));
 
     const QPoint offCentre = splash.geometry().center() - splash.screen()->availableGeometry().center();
     EXPECT_LE(offCentre.manhattanLength(), 2);
@@ -118,11 +119,11 @@ TEST(Splash, IsATealWindowWithoutTitleBarOutOfTheTaskBar)
 TEST(Splash, ShowsTheSplashPictureAndUsesItAsItsIcon)
 {
     frmSplash splash({});
-    splash.Timer1.stop();
+    splash.loadTimer.stop();
     const QPixmap picture = splash.splashPicture();
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.deviceIndependentSize().toSize(), QSize(32, 32));
-    EXPECT_EQ(splash.Image1->size(), QSize(32, 32));
+    EXPECT_EQ(splash.picture->size(), QSize(32, 32));
     EXPECT_EQ(splash.windowIcon().pixmap(32).toImage(), picture.toImage());
     EXPECT_NE(programIcon().pixmap(32).toImage(), picture.toImage()) << "the program icon is another picture";
 }
@@ -130,7 +131,7 @@ TEST(Splash, ShowsTheSplashPictureAndUsesItAsItsIcon)
 TEST(Splash, NamesCompanyVersionAndCopyright)
 {
     frmSplash splash({});
-    splash.Timer1.stop();
+    splash.loadTimer.stop();
     EXPECT_EQ(splash.lblCompanyProduct->text(), u"Halvern"_s);
     EXPECT_EQ(splash.lblCompany->text(), u"Halvern"_s);
     EXPECT_EQ(splash.lblVersion->text(), u"Version "_s + QString::fromLatin1(QUORVANE_VERSION));
