@@ -34,24 +34,24 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window)
     setWindowIcon(programIcon());
     resize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
 
-    Text1 = new QPlainTextEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(scale_.rect(TextTwips));
-    Text1->setReadOnly(true);
-    Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Text1->setFrameShape(QFrame::NoFrame);
-    QPalette palette = Text1->palette();
+    textBox = new QPlainTextEdit(this);
+    textBox->setObjectName(QStringLiteral("textBox"));
+    textBox->setGeometry(scale_.rect(TextTwips));
+    textBox->setReadOnly(true);
+    textBox->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    textBox->setFrameShape(QFrame::NoFrame);
+    QPalette palette = textBox->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    Text1->setPalette(palette);
+    textBox->setPalette(palette);
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSizeF(TextPoints);
-    Text1->setFont(font);
+    textBox->setFont(font);
 
     // Outside the visible area: it exists only to be pressed by Enter and Esc.
-    Command1 = new QPushButton(this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(twipsToPixels(-2000, 840, 1215, 495));
-    connect(Command1, &QPushButton::clicked, this, &frmHelp::Command1_Click);
+    closeButton = new QPushButton(this);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    closeButton->setGeometry(twipsToPixels(-2000, 840, 1215, 495));
+    connect(closeButton, &QPushButton::clicked, this, &frmHelp::closeButton_Click);
 }
 
 void frmHelp::showHelp()
@@ -85,7 +85,7 @@ void frmHelp::showWith(const QString& caption, const QString& text)
     }
     showNormal();
     setWindowTitle(caption);
-    Text1->setPlainText(text);
+    textBox->setPlainText(text);
 }
 
 void frmHelp::setScale(double factor)
@@ -94,13 +94,13 @@ void frmHelp::setScale(double factor)
         return;
     scale_.factor = factor;
     resize(scale_.length(ClientWidth), scale_.length(ClientHeight));
-    Text1->setGeometry(scale_.rect(TextTwips));
-    QFont font = Text1->font();
+    textBox->setGeometry(scale_.rect(TextTwips));
+    QFont font = textBox->font();
     font.setPointSizeF(TextPoints * factor);
-    Text1->setFont(font);
+    textBox->setFont(font);
 }
 
-void frmHelp::Command1_Click()
+void frmHelp::closeButton_Click()
 {
     close();
 }
@@ -109,7 +109,7 @@ void frmHelp::keyPressEvent(QKeyEvent* event)
 {
     // The read-only text box passes Enter and Esc on to the window.
     if (closesWindow(*event)) {
-        Command1->click();
+        closeButton->click();
         return;
     }
     QWidget::keyPressEvent(event);

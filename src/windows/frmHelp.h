@@ -46,10 +46,10 @@ public:
     static QString copyrightText();
 
     // The hidden button that Enter and Esc press; it closes the window.
-    void Command1_Click();
+    void closeButton_Click();
 
-    QPlainTextEdit* Text1 = nullptr;
-    QPushButton* Command1 = nullptr;
+    QPlainTextEdit* textBox = nullptr;
+    QPushButton* closeButton = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -52,24 +52,24 @@ frmPuzzleNumber::frmPuzzleNumber(QWidget* parent, MessageBoxService& boxes, cons
 
 void frmPuzzleNumber::createControls()
 {
-    Label1 = new QLabel(
+    prompt = new QLabel(
         QStringLiteral("Please type a number from one to two billion or so  (1 to 2,147,483,647)"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    placeInTwips(Label1, QRect(120, 120, 2655, 495), scale_);
-    scaleFontWithLayout(Label1);
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setWordWrap(true);
+    prompt->setObjectName(QStringLiteral("prompt"));
+    placeInTwips(prompt, QRect(120, 120, 2655, 495), scale_);
+    scaleFontWithLayout(prompt);
+    prompt->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    prompt->setWordWrap(true);
 
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    placeInTwips(Text1, QRect(360, 840, 2175, 420), scale_);
-    QFont font = Text1->font();
+    numberBox = new QLineEdit(this);
+    numberBox->setObjectName(QStringLiteral("numberBox"));
+    placeInTwips(numberBox, QRect(360, 840, 2175, 420), scale_);
+    QFont font = numberBox->font();
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")});
     font.setPointSize(12);
     font.setBold(true);
-    Text1->setFont(font);
-    scaleFontWithLayout(Text1);
-    Text1->installEventFilter(this);
+    numberBox->setFont(font);
+    scaleFontWithLayout(numberBox);
+    numberBox->installEventFilter(this);
 
     cmdCreate = makeButton(QStringLiteral("Create Puzzle"), QRect(840, 1440, 1215, 615), scale_, this);
     cmdCreate->setObjectName(QStringLiteral("cmdCreate"));
@@ -80,20 +80,20 @@ void frmPuzzleNumber::createControls()
 
     fitTexts();
 
-    setTabOrder(Text1, cmdCreate);
+    setTabOrder(numberBox, cmdCreate);
     setTabOrder(cmdCreate, cmdEsc);
-    Text1->setFocus();
+    numberBox->setFocus();
 }
 
 void frmPuzzleNumber::fitTexts()
 {
     // The prompt wraps; the text box is to show the longest number it takes
     // whole, with the desktop's separators or without.
-    fitText(Label1);
+    fitText(prompt);
     QStringList numbers;
     for (qint64 digit = 1; digit <= 9; ++digit)
         numbers << formatPuzzleNumber(1111111111LL * digit, locale_) << QString::number(1111111111LL * digit);
-    fitText(Text1, numbers);
+    fitText(numberBox, numbers);
     quorvane::fitTexts({{cmdCreate, {}}, {cmdEsc, {}}});
 }
 
@@ -124,7 +124,7 @@ void frmPuzzleNumber::setScale(double factor)
 void frmPuzzleNumber::cmdCreate_Click()
 {
     const std::optional<std::int32_t> number =
-        parsePuzzleNumber(Text1->text().toStdString(), numberNotation(locale_));
+        parsePuzzleNumber(numberBox->text().toStdString(), numberNotation(locale_));
     if (!number) {
         boxes_.inform(this, QStringLiteral("Try again"),
                       QStringLiteral("must type number between 1 and 2,147,483,647"), BoxIcon::None);
@@ -141,7 +141,7 @@ void frmPuzzleNumber::cmdEsc_Click()
 
 bool frmPuzzleNumber::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Text1 && event->type() == QEvent::KeyPress) {
+    if (watched == numberBox && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             cmdCreate_Click();

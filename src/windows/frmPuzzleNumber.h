@@ -46,8 +46,8 @@ public:
     // "Never Mind": close without a number.
     void cmdEsc_Click();
 
-    QLabel* Label1 = nullptr;
-    QLineEdit* Text1 = nullptr;
+    QLabel* prompt = nullptr;
+    QLineEdit* numberBox = nullptr;
     QPushButton* cmdCreate = nullptr;
     QPushButton* cmdEsc = nullptr;
 

@@ -39,8 +39,8 @@ frmSolution::frmSolution(QWidget* parent, QLocale locale) : QDialog(parent), loc
     createButtons();
     fitTexts();
 
-    Timer1.setInterval(2000);
-    connect(&Timer1, &QTimer::timeout, this, &frmSolution::Timer1_Timer);
+    blinkTimer.setInterval(2000);
+    connect(&blinkTimer, &QTimer::timeout, this, &frmSolution::blink);
 }
 
 void frmSolution::createCells()
@@ -50,7 +50,7 @@ void frmSolution::createCells()
     font.setBold(true);
     for (int n = 0; n < BoardCellCount; ++n) {
         auto* label = new QLabel(this);
-        label->setObjectName(QStringLiteral("Label1_%1").arg(n));
+        label->setObjectName(QStringLiteral("solutionCell%1").arg(n));
         label->setAlignment(Qt::AlignCenter);
         label->setFont(font);
         scaleFontWithLayout(label);
@@ -60,13 +60,13 @@ void frmSolution::createCells()
                      QRect(CellSide * (cell.column() - FirstBoardLine),
                            CellSide * (cell.row() - FirstBoardLine), CellSide, CellSide),
                      scale_);
-        Label1[static_cast<std::size_t>(n)] = label;
+        cells[static_cast<std::size_t>(n)] = label;
     }
-    Line1 = new QFrame(this);
-    Line1->setFrameShape(QFrame::HLine);
-    Line1->setFrameShadow(QFrame::Plain);
+    divider = new QFrame(this);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Plain);
     // One pixel high at the starting size.
-    placeInTwips(Line1, QRect(0, 5160, 5160, TwipsPerPixel), scale_);
+    placeInTwips(divider, QRect(0, 5160, 5160, TwipsPerPixel), scale_);
 }
 
 void frmSolution::createButtons()
@@ -93,9 +93,9 @@ void frmSolution::fitTexts()
     QStringList letters;
     for (char16_t c = u'A'; c <= u'Z'; ++c)
         letters << QString(QChar(c));
-    fitText(Label1[0], letters);
-    for (QLabel* cell : Label1)
-        cell->setFont(Label1[0]->font());
+    fitText(cells[0], letters);
+    for (QLabel* cell : cells)
+        cell->setFont(cells[0]->font());
 
     // The captions blink between bold and normal: they are fitted in bold.
     for (QPushButton* b : {cmdNewRandom, cmdPuzzleNumber, cmdQuit}) {
@@ -106,7 +106,7 @@ void frmSolution::fitTexts()
     quorvane::fitTexts({{cmdNewRandom, {}}, {cmdPuzzleNumber, {}}, {cmdQuit, {}}});
     for (QPushButton* b : {cmdNewRandom, cmdPuzzleNumber, cmdQuit}) {
         QFont font = b->font();
-        font.setBold(BlinkBold);
+        font.setBold(blinkBold);
         b->setFont(font);
     }
 }
@@ -117,7 +117,7 @@ void frmSolution::setScale(double factor)
         return;
     scale_.factor = factor;
     applyTwipsScale(this, scale_);
-    Line1->setLineWidth(scale_.lineWidth());
+    divider->setLineWidth(scale_.lineWidth());
     setFixedSize(scale_.length(ClientWidth), scale_.length(ClientHeight));
     fitTexts();
 }
@@ -126,7 +126,7 @@ void frmSolution::FillSolutionWindow(const Puzzle& puzzle)
 {
     const QColor buttonFace = palette().color(QPalette::Button);
     for (const Cell cell : allCells()) {
-        QLabel* label = Label1[static_cast<std::size_t>(cell.index())];
+        QLabel* label = cells[static_cast<std::size_t>(cell.index())];
         label->setText(QString(QLatin1Char(puzzle.letterAt(cell))));
         QPalette colours = label->palette();
         colours.setColor(QPalette::Window, puzzle.isBlank(cell) ? LightGreen : buttonFace);
@@ -141,26 +141,26 @@ void frmSolution::showModally()
     // focus is, whichever button had it the last time.
     cmdNewRandom->setFocus(Qt::TabFocusReason);
     setAttribute(Qt::WA_KeyboardFocusChange);
-    Timer1.start();
+    blinkTimer.start();
     closingByProgram_ = false;
     exec();
 }
 
 void frmSolution::closeWindow()
 {
-    Timer1.stop();
+    blinkTimer.stop();
     closingByProgram_ = true;
     if (isVisible())
         done(QDialog::Accepted);
     hide();
 }
 
-void frmSolution::Timer1_Timer()
+void frmSolution::blink()
 {
-    BlinkBold = !BlinkBold;
+    blinkBold = !blinkBold;
     for (QPushButton* b : {cmdNewRandom, cmdPuzzleNumber, cmdQuit}) {
         QFont font = b->font();
-        font.setBold(BlinkBold);
+        font.setBold(blinkBold);
         b->setFont(font);
     }
 }
@@ -187,7 +187,7 @@ void frmSolution::closeEvent(QCloseEvent* event)
     // Without a close box the window is left only through its buttons; a
     // close from the desktop's keyboard shortcut is refused like the box.
     if (closingByProgram_) {
-        Timer1.stop();
+        blinkTimer.stop();
         event->accept();
     } else {
         event->ignore();

@@ -47,15 +47,15 @@ public:
     void closeWindow();
 
     // The blinking, one tick every 2 seconds.
-    void Timer1_Timer();
+    void blink();
 
-    std::array<QLabel*, BoardCellCount> Label1{};
-    QFrame* Line1 = nullptr;
+    std::array<QLabel*, BoardCellCount> cells{};
+    QFrame* divider = nullptr;
     QPushButton* cmdNewRandom = nullptr;
     QPushButton* cmdPuzzleNumber = nullptr;
     QPushButton* cmdQuit = nullptr;
-    QTimer Timer1;
-    bool BlinkBold = false;
+    QTimer blinkTimer;
+    bool blinkBold = false;
 
 Q_SIGNALS:
     // "New random puzzle" or Esc.

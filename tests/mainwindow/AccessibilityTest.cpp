@@ -213,8 +213,8 @@ TEST_F(ScreenReader, AWindowLeftWithAKeyGivesTheKeyboardBackToTheFocusedTile)
         {"help, closed with Escape", true,
          [&] {
              trigger(Command::Help);
-             ASSERT_TRUE(QTest::qWaitFor([&] { return window->helpWindow()->Text1->hasFocus(); }));
-             QTest::keyClick(window->helpWindow()->Text1, Qt::Key_Escape);
+             ASSERT_TRUE(QTest::qWaitFor([&] { return window->helpWindow()->textBox->hasFocus(); }));
+             QTest::keyClick(window->helpWindow()->textBox, Qt::Key_Escape);
          }},
     };
     for (const auto& c : cases) {

@@ -285,14 +285,14 @@ TEST_F(GameFlow, SurrenderStopsTheClockAndShowsTheSolutionUntilANewPuzzle)
         whenModal([&](QWidget* modal) {
             sawSolution = modal == &window->solutionWindow();
             EXPECT_FALSE(window->gameFlow().clockRunning());
-            EXPECT_TRUE(window->solutionWindow().Timer1.isActive());
+            EXPECT_TRUE(window->solutionWindow().blinkTimer.isActive());
             EXPECT_FALSE(stripLabel(Text::Success)->isVisible());
             window->solutionWindow().cmdNewRandom->click();
         });
         item->trigger();
         EXPECT_TRUE(sawSolution);
         EXPECT_FALSE(window->solutionWindow().isVisible());
-        EXPECT_FALSE(window->solutionWindow().Timer1.isActive());
+        EXPECT_FALSE(window->solutionWindow().blinkTimer.isActive());
         EXPECT_NE(window->puzzleNumber(), played);
         EXPECT_TRUE(window->gameFlow().clockRunning());
     }

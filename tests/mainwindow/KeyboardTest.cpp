@@ -267,8 +267,8 @@ TEST_F(Keyboard, KeysWhileAModalWindowIsOpenReachOnlyThatWindow)
         EXPECT_EQ(tile("DOVE")->twipsLeft(), entry("DOVE").HomeLeft);
         // Letters typed into the dialog are its own.
         auto* numbers = static_cast<frmPuzzleNumber*>(dialog);
-        QTest::keyClicks(numbers->Text1, QStringLiteral("12"));
-        EXPECT_EQ(numbers->Text1->text(), QStringLiteral("12"));
+        QTest::keyClicks(numbers->numberBox, QStringLiteral("12"));
+        EXPECT_EQ(numbers->numberBox->text(), QStringLiteral("12"));
         numbers->cmdEsc->click();
     });
     window->command(Command::ChoosePuzzleNumber)->trigger();

@@ -830,16 +830,16 @@ class Monkey : public WindowFixture {
             dialog.cmdEsc->click();
             return;
         }
-        dialog.Text1->clear();
+        dialog.numberBox->clear();
         if (r < 20) {
             static const char* const Wrong[] = {"0", "2147483648", "twelve", "", "-5"};
-            QTest::keyClicks(dialog.Text1, QLatin1String(Wrong[below(5)]));
+            QTest::keyClicks(dialog.numberBox, QLatin1String(Wrong[below(5)]));
         } else {
             const std::int32_t number = drawPuzzleNumber();
-            QTest::keyClicks(dialog.Text1, QString::number(number));
+            QTest::keyClicks(dialog.numberBox, QString::number(number));
         }
         if (percent(50))
-            QTest::keyClick(dialog.Text1, Qt::Key_Return);
+            QTest::keyClick(dialog.numberBox, Qt::Key_Return);
         else
             dialog.cmdCreate->click();
     }

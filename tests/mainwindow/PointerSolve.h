@@ -65,7 +65,7 @@ class PointerSolve : public WindowFixture {
                     EXPECT_EQ(stripLabel(Text::WithHint)->isVisible(), withHint);
                     EXPECT_FALSE(window->gameFlow().clockRunning());
                     EXPECT_EQ(stripText(Text::WordsPlaced), QString::number(count));
-                    EXPECT_TRUE(window->solutionWindow().Timer1.isActive());
+                    EXPECT_TRUE(window->solutionWindow().blinkTimer.isActive());
                     window->solutionWindow().cmdNewRandom->click();
                 });
             }

@@ -368,15 +368,15 @@ TEST_F(Scale, TheSolutionWindowOpensAtTheWindowsScaleOverTheWordList)
             checked = true;
             EXPECT_EQ(solution.size(), c.size);
             EXPECT_EQ(solution.cmdQuit->geometry(), c.quit);
-            EXPECT_EQ(solution.Label1[18]->geometry(), QRect(c.size.width() / 17, c.size.width() / 17,
+            EXPECT_EQ(solution.cells[18]->geometry(), QRect(c.size.width() / 17, c.size.width() / 17,
                                                              c.size.width() / 17, c.size.width() / 17));
             // The letters and captions grow with the window and show whole.
             const double factor = c.size.width() / 340.0;
             if (cellPixels == 0)
-                cellPixels = QFontInfo(solution.Label1[0]->font()).pixelSize();
-            expectGrown(*solution.Label1[0], cellPixels, factor);
+                cellPixels = QFontInfo(solution.cells[0]->font()).pixelSize();
+            expectGrown(*solution.cells[0], cellPixels, factor);
             for (const QWidget* control :
-                 {static_cast<QWidget*>(solution.Label1[0]), static_cast<QWidget*>(solution.cmdQuit),
+                 {static_cast<QWidget*>(solution.cells[0]), static_cast<QWidget*>(solution.cmdQuit),
                   static_cast<QWidget*>(solution.cmdPuzzleNumber)})
                 EXPECT_TRUE(showsWhole(*control)) << control->objectName().toStdString();
             if (c.at.x() >= 0) {
@@ -416,12 +416,12 @@ TEST_F(Scale, DialogsAndBoxesOpenAtTheWindowsScaleOverIt)
             EXPECT_LE((dialog->frameGeometry().center() - over).manhattanLength(), 4);
             EXPECT_TRUE(available().contains(dialog->frameGeometry()));
             for (const QWidget* control :
-                 {static_cast<QWidget*>(dialog->Label1), static_cast<QWidget*>(dialog->Text1),
+                 {static_cast<QWidget*>(dialog->prompt), static_cast<QWidget*>(dialog->numberBox),
                   static_cast<QWidget*>(dialog->cmdCreate)})
                 EXPECT_TRUE(showsWhole(*control)) << control->objectName().toStdString();
             if (textPixels == 0)
-                textPixels = QFontInfo(dialog->Text1->font()).pixelSize();
-            expectGrown(*dialog->Text1, textPixels, factor);
+                textPixels = QFontInfo(dialog->numberBox->font()).pixelSize();
+            expectGrown(*dialog->numberBox, textPixels, factor);
             dialog->cmdEsc->click();
         });
         trigger(Command::ChoosePuzzleNumber);
@@ -441,11 +441,11 @@ TEST_F(Scale, DialogsAndBoxesOpenAtTheWindowsScaleOverIt)
         frmHelp* help = window->helpWindow();
         ASSERT_NE(help, nullptr);
         EXPECT_EQ(help->size(), QSize(739, 446) * factor);
-        EXPECT_EQ(help->Text1->geometry(), QRect(QPoint(8, 8) * factor, QSize(728, 433) * factor));
+        EXPECT_EQ(help->textBox->geometry(), QRect(QPoint(8, 8) * factor, QSize(728, 433) * factor));
         EXPECT_LE((help->frameGeometry().center() - over).manhattanLength(), 4);
         if (helpPixels == 0)
-            helpPixels = QFontInfo(help->Text1->font()).pixelSize();
-        expectGrown(*help->Text1, helpPixels, factor);
+            helpPixels = QFontInfo(help->textBox->font()).pixelSize();
+        expectGrown(*help->textBox, helpPixels, factor);
         help->close();
     }
 }

@@ -25,7 +25,7 @@ TEST_F(SolutionWindow, IsFilledWhileHiddenWithTheSolution)
     const QColor buttonFace = solution().palette().color(QPalette::Button);
     for (int n = 0; n < 289; ++n) {
         const char cell = window->playBoard().puzzle().solution(n % 17 + 1, n / 17 + 1);
-        const QLabel* label = solution().Label1[static_cast<std::size_t>(n)];
+        const QLabel* label = solution().cells[static_cast<std::size_t>(n)];
         ASSERT_EQ(label->text(), QString(QLatin1Char(cell))) << n;
         ASSERT_EQ(label->palette().color(QPalette::Window), cell == ' ' ? buttonFace : QColor(192, 255, 192)) << n;
     }
@@ -37,10 +37,10 @@ TEST_F(SolutionWindow, IsFilledWhileHiddenWithTheSolution)
 
 TEST_F(SolutionWindow, ButtonsBlinkBoldTogetherEveryTwoSeconds)
 {
-    EXPECT_EQ(solution().Timer1.interval(), 2000);
-    EXPECT_FALSE(solution().Timer1.isActive());
+    EXPECT_EQ(solution().blinkTimer.interval(), 2000);
+    EXPECT_FALSE(solution().blinkTimer.isActive());
     for (const bool bold : {true, false, true}) {
-        solution().Timer1_Timer();
+        solution().blink();
         for (const QPushButton* b : {solution().cmdNewRandom, solution().cmdPuzzleNumber, solution().cmdQuit})
             EXPECT_EQ(b->font().bold(), bold);
     }
@@ -174,14 +174,14 @@ TEST_F(SolutionWindow, ANumberChosenFromItClosesBothWindowsBeforeThePuzzleIsBuil
                 numberDialog->cmdEsc->click();
                 step = 1;
                 EXPECT_TRUE(solution().isVisible());
-                EXPECT_TRUE(solution().Timer1.isActive());
+                EXPECT_TRUE(solution().blinkTimer.isActive());
                 EXPECT_FALSE(window->gameFlow().clockRunning());
                 whenModal(
                     [&](QWidget* again) {
                         auto* second = qobject_cast<frmPuzzleNumber*>(again);
                         ASSERT_NE(second, nullptr);
-                        QTest::keyClicks(second->Text1, QStringLiteral("1234567"));
-                        QTest::keyClick(second->Text1, Qt::Key_Return);
+                        QTest::keyClicks(second->numberBox, QStringLiteral("1234567"));
+                        QTest::keyClick(second->numberBox, Qt::Key_Return);
                         step = 2;
                     },
                     &solution());
@@ -204,7 +204,7 @@ TEST_F(SolutionWindow, TheMenuOpensTheNumberDialogWithoutAQuestion)
     whenModal([](QWidget* dialog) {
         auto* numberDialog = qobject_cast<frmPuzzleNumber*>(dialog);
         ASSERT_NE(numberDialog, nullptr);
-        QTest::keyClicks(numberDialog->Text1, QStringLiteral("77"));
+        QTest::keyClicks(numberDialog->numberBox, QStringLiteral("77"));
         numberDialog->cmdCreate->click();
     });
     window->command(Command::ChoosePuzzleNumber)->trigger();

@@ -191,11 +191,11 @@ TEST_F(TextsShowWhole, SolutionWindowCellsAndBlinkingButtons)
 {
     frmSolution& solution = window->solutionWindow();
     buildPuzzle(1234567);
-    for (QLabel* cell : solution.Label1)
+    for (QLabel* cell : solution.cells)
         expectWhole(*cell);
-    expectWholeWith(*solution.Label1[0], {u"W"_s, u"M"_s, u"Q"_s});
+    expectWholeWith(*solution.cells[0], {u"W"_s, u"M"_s, u"Q"_s});
     for (int tick = 0; tick < 2; ++tick) {
-        solution.Timer1_Timer(); // bold, then normal again
+        solution.blink(); // bold, then normal again
         for (const QPushButton* button : {solution.cmdNewRandom, solution.cmdPuzzleNumber, solution.cmdQuit})
             expectWhole(*button);
     }
@@ -204,13 +204,13 @@ TEST_F(TextsShowWhole, SolutionWindowCellsAndBlinkingButtons)
 TEST_F(TextsShowWhole, PuzzleNumberDialog)
 {
     frmPuzzleNumber dialog(nullptr, boxes, services->locale);
-    expectWhole(*dialog.Label1);
+    expectWhole(*dialog.prompt);
     expectWhole(*dialog.cmdCreate);
     expectWhole(*dialog.cmdEsc);
     for (const QString& typed : {u"2,147,483,647"_s, u"2147483647"_s, u"8,888,888,888"_s}) {
-        dialog.Text1->clear();
-        QTest::keyClicks(dialog.Text1, typed);
-        expectWhole(*dialog.Text1);
+        dialog.numberBox->clear();
+        QTest::keyClicks(dialog.numberBox, typed);
+        expectWhole(*dialog.numberBox);
     }
 }
 

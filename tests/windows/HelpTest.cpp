@@ -67,15 +67,15 @@ TEST(HelpWindow, HelpShowsTheRulesReadOnly)
     help.showHelp();
     EXPECT_TRUE(help.isVisible());
     EXPECT_EQ(help.windowTitle(), u"Quorvane Help"_s);
-    EXPECT_EQ(help.Text1->toPlainText(), asShown(frmHelp::helpText()));
-    EXPECT_TRUE(help.rect().contains(help.Text1->geometry()));
-    EXPECT_FALSE(help.rect().intersects(help.Command1->geometry())) << "the button is never seen";
+    EXPECT_EQ(help.textBox->toPlainText(), asShown(frmHelp::helpText()));
+    EXPECT_TRUE(help.rect().contains(help.textBox->geometry()));
+    EXPECT_FALSE(help.rect().intersects(help.closeButton->geometry())) << "the button is never seen";
 
-    help.Text1->setFocus();
-    QTest::keyClicks(help.Text1, u"x"_s);
-    EXPECT_EQ(help.Text1->toPlainText(), asShown(frmHelp::helpText())) << "the player cannot change it";
-    help.Text1->selectAll();
-    EXPECT_TRUE(help.Text1->textCursor().hasSelection()) << "but can select it";
+    help.textBox->setFocus();
+    QTest::keyClicks(help.textBox, u"x"_s);
+    EXPECT_EQ(help.textBox->toPlainText(), asShown(frmHelp::helpText())) << "the player cannot change it";
+    help.textBox->selectAll();
+    EXPECT_TRUE(help.textBox->textCursor().hasSelection()) << "but can select it";
 }
 
 class HelpFromState : public ::testing::TestWithParam<Qt::WindowState> {};
@@ -89,7 +89,7 @@ TEST_P(HelpFromState, ComesBackNormalWithTheHelpText)
     EXPECT_TRUE(help.isVisible());
     EXPECT_EQ(help.windowState(), Qt::WindowNoState);
     EXPECT_EQ(help.windowTitle(), u"Quorvane Help"_s);
-    EXPECT_EQ(help.Text1->toPlainText(), asShown(frmHelp::helpText()));
+    EXPECT_EQ(help.textBox->toPlainText(), asShown(frmHelp::helpText()));
 }
 
 INSTANTIATE_TEST_SUITE_P(MinimisedOrMaximised, HelpFromState,
@@ -112,7 +112,7 @@ TEST(HelpWindow, CopyrightWhileHelpShowsTurnsTheSameWindow)
     EXPECT_EQ(helpWindowsShown(), 1);
     EXPECT_TRUE(help.isVisible());
     EXPECT_EQ(help.windowTitle(), u"Quorvane Copyright Information"_s);
-    EXPECT_EQ(help.Text1->toPlainText(), asShown(frmHelp::copyrightText()));
+    EXPECT_EQ(help.textBox->toPlainText(), asShown(frmHelp::copyrightText()));
 }
 
 class HelpClosingKey : public ::testing::TestWithParam<Qt::Key> {};
@@ -120,7 +120,7 @@ class HelpClosingKey : public ::testing::TestWithParam<Qt::Key> {};
 TEST_P(HelpClosingKey, ClosesTheWindowEvenFromTheText)
 {
     frmHelp help;
-    for (QWidget* target : {static_cast<QWidget*>(help.Text1), static_cast<QWidget*>(&help)}) {
+    for (QWidget* target : {static_cast<QWidget*>(help.textBox), static_cast<QWidget*>(&help)}) {
         help.showHelp();
         target->setFocus();
         QTest::keyClick(target, GetParam());
@@ -135,9 +135,9 @@ TEST(HelpWindow, OtherKeysLeaveItOpen)
 {
     frmHelp help;
     help.showHelp();
-    help.Text1->setFocus();
+    help.textBox->setFocus();
     for (const Qt::Key key : {Qt::Key_Space, Qt::Key_A, Qt::Key_Down, Qt::Key_Tab})
-        QTest::keyClick(help.Text1, key);
+        QTest::keyClick(help.textBox, key);
     EXPECT_TRUE(help.isVisible());
 }
 

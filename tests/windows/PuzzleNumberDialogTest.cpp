@@ -39,9 +39,9 @@ std::optional<std::int32_t> pasteAndCreate(const QString& text, const QLocale& l
                                            ScriptedMessageBoxes& boxes, AfterCreate& after)
 {
     whenModal<frmPuzzleNumber>([&](frmPuzzleNumber& dialog) {
-        dialog.Text1->insert(text);
+        dialog.numberBox->insert(text);
         QTest::mouseClick(dialog.cmdCreate, Qt::LeftButton);
-        after = {dialog.isVisible(), dialog.Text1->text(), boxes.shown.size()};
+        after = {dialog.isVisible(), dialog.numberBox->text(), boxes.shown.size()};
         if (dialog.isVisible())
             QTest::mouseClick(dialog.cmdEsc, Qt::LeftButton);
     });
@@ -86,12 +86,12 @@ TEST_P(EnterKey, ActsAsCreatePuzzleAndNeverReachesTheTextBox)
     ScriptedMessageBoxes boxes;
     AfterCreate rejected;
     whenModal<frmPuzzleNumber>([&](frmPuzzleNumber& dialog) {
-        QSignalSpy returnPressed(dialog.Text1, &QLineEdit::returnPressed);
-        QTest::keyClicks(dialog.Text1, u"7x"_s);
-        QTest::keyClick(dialog.Text1, GetParam());
-        rejected = {dialog.isVisible(), dialog.Text1->text(), boxes.shown.size()};
-        QTest::keyClick(dialog.Text1, Qt::Key_Backspace);
-        QTest::keyClick(dialog.Text1, GetParam());
+        QSignalSpy returnPressed(dialog.numberBox, &QLineEdit::returnPressed);
+        QTest::keyClicks(dialog.numberBox, u"7x"_s);
+        QTest::keyClick(dialog.numberBox, GetParam());
+        rejected = {dialog.isVisible(), dialog.numberBox->text(), boxes.shown.size()};
+        QTest::keyClick(dialog.numberBox, Qt::Key_Backspace);
+        QTest::keyClick(dialog.numberBox, GetParam());
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(returnPressed.count(), 0);
     });
@@ -128,7 +128,7 @@ TEST_P(EnterOnAFocusedButton, PressesThatButton)
     const FocusedButtonCase& c = GetParam();
     ScriptedMessageBoxes boxes;
     whenModal<frmPuzzleNumber>([&](frmPuzzleNumber& dialog) {
-        QTest::keyClicks(dialog.Text1, c.typed);
+        QTest::keyClicks(dialog.numberBox, c.typed);
         for (int tab = 0; tab < c.tabs; ++tab)
             QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
         QPushButton* focused = c.tabs == 1 ? dialog.cmdCreate : dialog.cmdEsc;
@@ -165,12 +165,12 @@ TEST(PuzzleNumberDialog, EscAndTheCloseCommandLeaveItOpen)
 {
     ScriptedMessageBoxes boxes;
     whenModal<frmPuzzleNumber>([](frmPuzzleNumber& dialog) {
-        QTest::keyClicks(dialog.Text1, u"12"_s);
-        QTest::keyClick(dialog.Text1, Qt::Key_Escape);
+        QTest::keyClicks(dialog.numberBox, u"12"_s);
+        QTest::keyClick(dialog.numberBox, Qt::Key_Escape);
         QTest::keyClick(&dialog, Qt::Key_Escape);
         EXPECT_FALSE(dialog.close());
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(dialog.Text1->text(), u"12"_s);
+        EXPECT_EQ(dialog.numberBox->text(), u"12"_s);
         QTest::mouseClick(dialog.cmdEsc, Qt::LeftButton);
     });
     EXPECT_EQ(frmPuzzleNumber::ask(nullptr, boxes, English), std::nullopt);
@@ -183,13 +183,13 @@ TEST(PuzzleNumberDialog, EachOpeningStartsEmptyWithTheFocusInTheTextBox)
     for (int opening = 0; opening < 2; ++opening) {
         whenModal<frmPuzzleNumber>([](frmPuzzleNumber& dialog) {
             EXPECT_EQ(dialog.windowTitle(), u"Enter puzzle number"_s);
-            EXPECT_EQ(dialog.Label1->text(),
+            EXPECT_EQ(dialog.prompt->text(),
                       u"Please type a number from one to two billion or so  (1 to 2,147,483,647)"_s);
             EXPECT_EQ(dialog.cmdCreate->text(), u"Create Puzzle"_s);
             EXPECT_EQ(dialog.cmdEsc->text(), u"Never Mind"_s);
-            EXPECT_TRUE(dialog.Text1->text().isEmpty());
-            EXPECT_EQ(dialog.focusWidget(), dialog.Text1);
-            QTest::keyClicks(dialog.Text1, u"abc"_s);
+            EXPECT_TRUE(dialog.numberBox->text().isEmpty());
+            EXPECT_EQ(dialog.focusWidget(), dialog.numberBox);
+            QTest::keyClicks(dialog.numberBox, u"abc"_s);
             QTest::mouseClick(dialog.cmdEsc, Qt::LeftButton);
         });
         EXPECT_EQ(frmPuzzleNumber::ask(nullptr, boxes, English), std::nullopt);
@@ -206,11 +206,11 @@ TEST(PuzzleNumberDialog, IsAFixedWindowWithoutCloseBoxCentredOnTheScreen)
     for (const QPushButton* button : {dialog.cmdCreate, dialog.cmdEsc})
         EXPECT_FALSE(button->isDefault() || button->autoDefault()) << button->text().toStdString();
     for (const QWidget* control :
-         std::initializer_list<const QWidget*>{dialog.Label1, dialog.Text1, dialog.cmdCreate, dialog.cmdEsc})
+         std::initializer_list<const QWidget*>{dialog.prompt, dialog.numberBox, dialog.cmdCreate, dialog.cmdEsc})
         EXPECT_TRUE(dialog.rect().contains(control->geometry())) << control->objectName().toStdString();
-    EXPECT_LE(dialog.Label1->heightForWidth(dialog.Label1->width()), dialog.Label1->height())
+    EXPECT_LE(dialog.prompt->heightForWidth(dialog.prompt->width()), dialog.prompt->height())
         << "the whole prompt shows";
-    EXPECT_LT(dialog.Label1->geometry().bottom(), dialog.Text1->geometry().top());
+    EXPECT_LT(dialog.prompt->geometry().bottom(), dialog.numberBox->geometry().top());
 
     const QPoint offCentre = dialog.geometry().center() - dialog.screen()->availableGeometry().center();
     EXPECT_LE(offCentre.manhattanLength(), 2);
@@ -220,8 +220,8 @@ TEST(PuzzleNumberDialog, ControlsCanBeFoundByTheirNames)
 {
     ScriptedMessageBoxes boxes;
     frmPuzzleNumber dialog(nullptr, boxes, English);
-    EXPECT_EQ(dialog.findChild<QLabel*>(u"Label1"_s), dialog.Label1);
-    EXPECT_EQ(dialog.findChild<QLineEdit*>(u"Text1"_s), dialog.Text1);
+    EXPECT_EQ(dialog.findChild<QLabel*>(u"prompt"_s), dialog.prompt);
+    EXPECT_EQ(dialog.findChild<QLineEdit*>(u"numberBox"_s), dialog.numberBox);
     EXPECT_EQ(dialog.findChild<QPushButton*>(u"cmdCreate"_s), dialog.cmdCreate);
     EXPECT_EQ(dialog.findChild<QPushButton*>(u"cmdEsc"_s), dialog.cmdEsc);
 }
