@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <thread>
 
 namespace quorvane {
 
@@ -29,6 +30,13 @@ constexpr milliseconds StreamBuffer{40};
 // stream drops whatever the server still holds of it, so it is closed only
 // when the next sound cuts it off or well after it is over.
 constexpr milliseconds ReleaseMargin{250};
+
+// How long the sound server is given to finish with a stream after it is
+// closed. Qt 6.4 tears its connection to the server down at exit without
+// stopping the thread that serves it; if the server still answers for a
+// stream just closed, that thread reads what is being freed and the program
+// aborts or crashes as it ends. The answers come within a few milliseconds.
+constexpr milliseconds ServerSettles{50};
 
 QAudioFormat formatOf(const WaveSound& sound)
 {
@@ -67,10 +75,7 @@ QtSoundPlayer::QtSoundPlayer(const std::vector<std::filesystem::path>& files)
             sound->length = milliseconds(static_cast<long long>(wave->seconds() * 1000.0 + 0.5));
         }
         sound->release.setSingleShot(true);
-        QObject::connect(&sound->release, &QTimer::timeout, [s = sound.get()] {
-            if (s->sink)
-                s->sink->stop();
-        });
+        QObject::connect(&sound->release, &QTimer::timeout, [this, s = sound.get()] { closeStream(*s); });
         sounds_.push_back(std::move(sound));
     }
 }
@@ -81,16 +86,34 @@ QtSoundPlayer::QtSoundPlayer(const std::vector<std::filesystem::path>& files, co
     output_ = output;
 }
 
-QtSoundPlayer::~QtSoundPlayer() = default;
+QtSoundPlayer::~QtSoundPlayer()
+{
+    // The player goes as the program ends: its streams are closed, and the
+    // server is given its moment to finish with them first.
+    for (const auto& sound : sounds_)
+        closeStream(*sound);
+    if (lastClosed_) {
+        const auto settled = *lastClosed_ + ServerSettles;
+        if (std::chrono::steady_clock::now() < settled)
+            std::this_thread::sleep_until(settled);
+    }
+}
+
+void QtSoundPlayer::closeStream(Sound& sound)
+{
+    sound.release.stop();
+    if (sound.sink && sound.sink->state() != QAudio::StoppedState) {
+        sound.sink->stop();
+        lastClosed_ = std::chrono::steady_clock::now();
+    }
+}
 
 void QtSoundPlayer::start(int index)
 {
     if (!loaded(index))
         return;
     Sound& sound = *sounds_[static_cast<std::size_t>(index)];
-    sound.release.stop();
-    if (sound.sink)
-        sound.sink->stop();
+    closeStream(sound);
 
     // Qt 6.4 waits for ever for a stream to an output that has gone away, so
     // the output is looked up anew each time.
@@ -109,7 +132,7 @@ void QtSoundPlayer::start(int index)
     sound.sink->setBufferSize(sound.format.bytesForDuration(std::chrono::microseconds(StreamBuffer).count()));
     QIODevice* stream = sound.sink->start();
     if (!stream || sound.sink->error() != QAudio::NoError) {
-        sound.sink->stop();
+        closeStream(sound);
         return;
     }
     // The whole sound goes to the server at once, so it plays to its end
@@ -130,10 +153,7 @@ void QtSoundPlayer::stop(int index)
 {
     if (index < 0 || static_cast<std::size_t>(index) >= sounds_.size())
         return;
-    Sound& sound = *sounds_[static_cast<std::size_t>(index)];
-    sound.release.stop();
-    if (sound.sink)
-        sound.sink->stop();
+    closeStream(*sounds_[static_cast<std::size_t>(index)]);
 }
 
 bool QtSoundPlayer::loaded(int index) const

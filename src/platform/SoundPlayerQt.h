@@ -5,6 +5,7 @@
 
 #include <QAudioDevice>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -37,8 +38,12 @@ class QtSoundPlayer final : public SoundPlayer {
 
   private:
     struct Sound;
+    // Stops the sound's stream, if it is open, and notes when.
+    void closeStream(Sound& sound);
+
     std::vector<std::unique_ptr<Sound>> sounds_;
     std::optional<QAudioDevice> output_; // none: the default output
+    std::optional<std::chrono::steady_clock::time_point> lastClosed_;
 };
 
 } // namespace quorvane

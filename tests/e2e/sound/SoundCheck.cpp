@@ -33,6 +33,8 @@
 #include <sstream>
 #include <thread>
 
+#include <sys/wait.h>
+
 namespace quorvane {
 namespace {
 
@@ -308,11 +310,53 @@ TEST(OutputGoneAway, TheNextCuePlaysOnTheNewDefaultOutput)
     EXPECT_GE(heard.seconds, static_cast<double>(sound.size()) / sounds.sampleRate - 0.001);
 }
 
+// What this program does when run as EndingRightAfterACue's child: the
+// game's last moments when the player quits while cues still play. Its cue
+// player goes first, then the application, then the process ends.
+constexpr const char* CueThenEnd = "--cue-then-end";
+
+int cueThenEnd(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    auto player = probe::readyCuePlayer(programFolder());
+    if (!player->ready())
+        return 3;
+    SoundCues cues(*player);
+    cues.PlaySoundCue(SoundCue::WordPlaced);
+    cues.PlaySoundCue(SoundCue::Winner);
+    return 0;
+}
+
+// Ending the program at once after a cue ends it cleanly: no abort or crash
+// as the connection to the sound server is torn down. Which run would fail
+// is a matter of timing between threads, so it is run many times.
+TEST(EndingRightAfterACue, TheProgramEndsCleanlyEveryTime)
+{
+    const int runs = std::atoi(environment("QUORVANE_SOUND_EXIT_RUNS", "200").c_str());
+    const std::string command = "'" + RunningProgramFile().string() + "' " + CueThenEnd + " 2>&1";
+    int failed = 0;
+    for (int run = 1; run <= runs && failed < 3; ++run) {
+        std::string text;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe))
+            text += buffer;
+        const int status = ::pclose(pipe);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            ++failed;
+            ADD_FAILURE() << "run " << run << " ended with status " << status << ":\n" << text;
+        }
+    }
+}
+
 } // namespace
 } // namespace quorvane
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], quorvane::CueThenEnd) == 0)
+        return quorvane::cueThenEnd(argc, argv);
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
