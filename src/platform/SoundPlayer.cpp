@@ -35,8 +35,10 @@ constexpr milliseconds ReleaseMargin{250};
 // closed. Qt 6.4 tears its connection to the server down at exit without
 // stopping the thread that serves it; if the server still answers for a
 // stream just closed, that thread reads what is being freed and the program
-// aborts or crashes as it ends. The answers come within a few milliseconds.
-constexpr milliseconds ServerSettles{50};
+// aborts or crashes as it ends. The answers come within a few milliseconds
+// on an idle machine; on a busy one, or under the sanitizers, 50 ms was
+// sometimes too short.
+constexpr milliseconds ServerSettles{200};
 
 QAudioFormat formatOf(const WaveSound& sound)
 {
