@@ -236,16 +236,20 @@ TEST_P(SoundCheck, EveryCueIsHeardWholeUnlessTheNextCutsItOff)
 INSTANTIATE_TEST_SUITE_P(CuePlayer, SoundCheck, ::testing::ValuesIn(Sequences),
                          [](const ::testing::TestParamInfo<Sequence>& param) { return param.param.name; });
 
-// Runs a shell command and gives its output, less the last line break.
-std::string output(const std::string& command)
+// Runs a shell command and gives its output, less the last line break, and
+// its wait status in `status` if asked (-1 if it could not be run).
+std::string output(const std::string& command, int* status = nullptr)
 {
     std::string text;
+    int ended = -1;
     if (FILE* pipe = ::popen(command.c_str(), "r")) {
         char buffer[256];
         while (std::fgets(buffer, sizeof buffer, pipe))
             text += buffer;
-        ::pclose(pipe);
+        ended = ::pclose(pipe);
     }
+    if (status)
+        *status = ended;
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
         text.pop_back();
     return text;
@@ -336,14 +340,9 @@ TEST(EndingRightAfterACue, TheProgramEndsCleanlyEveryTime)
     const std::string command = "'" + RunningProgramFile().string() + "' " + CueThenEnd + " 2>&1";
     int failed = 0;
     for (int run = 1; run <= runs && failed < 3; ++run) {
-        std::string text;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        ASSERT_NE(pipe, nullptr);
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe))
-            text += buffer;
-        const int status = ::pclose(pipe);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        int status = -1;
+        const std::string text = output(command, &status);
+        if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             ++failed;
             ADD_FAILURE() << "run " << run << " ended with status " << status << ":\n" << text;
         }
