@@ -688,17 +688,20 @@ void CheckedPlay::undo()
         return; // the old drag never goes through the history
     callOffGestures();
     const bool can = history_.canUndo(board_);
-    const std::optional<Step> last = can ? std::optional(history_.steps().back()) : std::nullopt;
-    step("undo", last ? last->tile : NoTile, [&] {
+    // The step's tile and state before it, read before the undo takes the
+    // step away (not the whole step, with its list of moves, copied).
+    const Step* const last = can ? &history_.steps().back() : nullptr;
+    const int tile = last ? last->tile : NoTile;
+    step("undo", tile, [&] {
         const std::optional<Tile> expected =
-            last ? std::optional(referee_->expectedRestore(board_, last->tile, last->before)) : std::nullopt;
+            last ? std::optional(referee_->expectedRestore(board_, tile, last->before)) : std::nullopt;
         const UndoResult undone = history_.undo(board_);
-        if (undone.done != can || undone.tile != (last ? last->tile : NoTile))
+        if (undone.done != can || undone.tile != tile)
             fail(can ? "the undo was refused" : "an undo was done with nothing to undo or on a solved board");
         if (!undone.cues.empty())
             fail("the undo played a cue");
-        if (expected && !sameTile(board_.tile(last->tile), *expected))
-            fail("the undo left " + describe(board_.tile(last->tile)) + " instead of " + describe(*expected));
+        if (expected && !sameTile(board_.tile(tile), *expected))
+            fail("the undo left " + describe(board_.tile(tile)) + " instead of " + describe(*expected));
         if (can && !history_.canRedo(board_) && board_.phase() == Phase::Playing)
             fail("nothing to redo after an undo");
     });

@@ -30,13 +30,15 @@ MoveResult History::apply(Board& board, const Move& move)
         open_ = Open{move.tile, before};
         return result;
     }
-    Step step{move.tile, before, {move}, result.drop};
+    // A drop that ends the open gesture's lift completes it: both moves are
+    // one step, made in one go.
     if (open_ && open_->tile == move.tile) {
-        step.before = open_->before;
-        step.moves.insert(step.moves.begin(), Move::lift(move.tile));
+        Step step{move.tile, std::move(open_->before), {Move::lift(move.tile), move}, result.drop};
         open_.reset();
+        record(board, std::move(step));
+        return result;
     }
-    record(board, std::move(step));
+    record(board, Step{move.tile, before, {move}, result.drop});
     return result;
 }
 
