@@ -12,7 +12,7 @@
 #include "Pictures.h"
 #include "ProgramFolder.h"
 #include "SoundCues.h"
-#include "frmSplash.h"
+#include "SplashWindow.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -91,7 +91,7 @@ int main(int argc, char** argv)
     services.startNumber = start.puzzleNumber;
     std::unique_ptr<quorvane::MainWindow> mainWindow;
 
-    quorvane::frmSplash* splash = nullptr;
+    quorvane::SplashWindow* splash = nullptr;
     // The main window's widgets are made while the splash waits for its
     // timer. Showing the splash runs the event loop until it is painted, and
     // on a busy machine the timer can fire in there, before the line after
@@ -121,7 +121,7 @@ int main(int argc, char** argv)
         if (cuePlayer)
             cuePlayer->prepare();
     });
-    quorvane::frmSplash splashWindow(loadMainWindow);
+    quorvane::SplashWindow splashWindow(loadMainWindow);
     splash = &splashWindow;
     // Every window and box of the program carries its icon, unless it has
     // one of its own (the splash). It is set once the splash has its native

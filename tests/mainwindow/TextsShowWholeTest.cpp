@@ -7,9 +7,9 @@
 // only DejaVu, the fonts the package depends on.
 #include "WindowFixture.h"
 
+#include "SplashWindow.h"
 #include "TextFit.h"
 #include "frmPuzzleNumber.h"
-#include "frmSplash.h"
 
 #include <QFontInfo>
 #include <QGroupBox>
@@ -216,10 +216,10 @@ TEST_F(TextsShowWhole, PuzzleNumberDialog)
 
 TEST_F(TextsShowWhole, SplashLabelsAndLetters)
 {
-    frmSplash splash({});
+    SplashWindow splash({});
     splash.loadTimer.stop();
-    const std::initializer_list<QLabel*> labels{splash.lblCompanyProduct, splash.lblVersion,
-                                                splash.lblCopyright, splash.lblCompany};
+    const std::initializer_list<QLabel*> labels{splash.companyHeading, splash.versionLabel,
+                                                splash.copyrightLabel, splash.companyLabel};
     for (QLabel* label : labels)
         expectWhole(*label);
     for (QLabel* letter : splash.tileLetters)
@@ -228,8 +228,8 @@ TEST_F(TextsShowWhole, SplashLabelsAndLetters)
     // The two labels sized to their texts stay inside the splash, clear of
     // the letter tiles, the picture and the other labels.
     std::vector<const QWidget*> others(splash.tileSquares.begin(), splash.tileSquares.end());
-    others.insert(others.end(), {splash.pictureBorder, splash.lblCopyright, splash.lblCompany});
-    for (QLabel* label : {splash.lblCompanyProduct, splash.lblVersion}) {
+    others.insert(others.end(), {splash.pictureBorder, splash.copyrightLabel, splash.companyLabel});
+    for (QLabel* label : {splash.companyHeading, splash.versionLabel}) {
         EXPECT_TRUE(splash.frame->rect().contains(label->geometry())) << describe(*label);
         for (const QWidget* other : others)
             EXPECT_FALSE(label->geometry().intersects(other->geometry())) << describe(*label);

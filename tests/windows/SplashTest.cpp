@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Pictures.h"
 #include "ProgramInfo.h"
+#include "SplashWindow.h"
 #include "Twips.h"
-#include "frmSplash.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -23,8 +23,8 @@ TEST(Splash, TimerFiresOnceEvenWhenStartUpOutlastsIt)
 {
     int loads = 0;
     bool timerActiveDuringLoad = true;
-    frmSplash* splash = nullptr;
-    frmSplash window([&] {
+    SplashWindow* splash = nullptr;
+    SplashWindow window([&] {
         ++loads;
         timerActiveDuringLoad = splash->loadTimer.isActive();
         // A start-up that waits in its own event loop (a message box, say)
@@ -45,9 +45,9 @@ TEST(Splash, TimerFiresOnceEvenWhenStartUpOutlastsIt)
 
 TEST(Splash, ClosedByTheStartUpItGivesBackItsWindow)
 {
-    frmSplash* splash = nullptr;
+    SplashWindow* splash = nullptr;
     bool closedInTick = false;
-    frmSplash window([&] {
+    SplashWindow window([&] {
         // As the main window's start-up does, from inside the timer's tick.
         closedInTick = splash->close();
     });
@@ -61,7 +61,7 @@ TEST(Splash, ClosedByTheStartUpItGivesBackItsWindow)
 }
 
 // The letter at each tile position, keyed by its place in the frame in pixels.
-std::map<std::pair<int, int>, QString> lettersByPlace(const frmSplash& splash)
+std::map<std::pair<int, int>, QString> lettersByPlace(const SplashWindow& splash)
 {
     std::map<std::pair<int, int>, QString> letters;
     for (const QLabel* label : splash.tileLetters)
@@ -71,10 +71,10 @@ std::map<std::pair<int, int>, QString> lettersByPlace(const frmSplash& splash)
 
 TEST(Splash, TilesCrossInThreeRunsThatSpellTheName)
 {
-    frmSplash splash({});
+    SplashWindow splash({});
     splash.loadTimer.stop();
     const auto letters = lettersByPlace(splash);
-    ASSERT_EQ(letters.size(), std::size_t{frmSplash::TileCount}) << "every tile has its own place";
+    ASSERT_EQ(letters.size(), std::size_t{SplashWindow::TileCount}) << "every tile has its own place";
 
     // Each run as the positions of its five tiles in twips, in reading order.
     struct Run {
@@ -96,7 +96,7 @@ TEST(Splash, TilesCrossInThreeRunsThatSpellTheName)
         }
         EXPECT_EQ(word, run.word);
     }
-    for (int i = 0; i < frmSplash::TileCount; ++i) {
+    for (int i = 0; i < SplashWindow::TileCount; ++i) {
         EXPECT_EQ(splash.tileSquares[i]->geometry(), splash.tileLetters[i]->geometry()) << "tile " << i;
         EXPECT_TRUE(splash.frame->rect().contains(splash.tileSquares[i]->geometry())) << "tile " << i;
     }
@@ -104,7 +104,7 @@ TEST(Splash, TilesCrossInThreeRunsThatSpellTheName)
 
 TEST(Splash, IsATealWindowWithoutTitleBarOutOfTheTaskBar)
 {
-    frmSplash splash({});
+    SplashWindow splash({});
     splash.loadTimer.stop();
     EXPECT_EQ(splash.windowType(), Qt::SplashScreen);
     EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
@@ -118,7 +118,7 @@ TEST(Splash, IsATealWindowWithoutTitleBarOutOfTheTaskBar)
 
 TEST(Splash, ShowsTheSplashPictureAndUsesItAsItsIcon)
 {
-    frmSplash splash({});
+    SplashWindow splash({});
     splash.loadTimer.stop();
     const QPixmap picture = splash.splashPicture();
     ASSERT_FALSE(picture.isNull());
@@ -130,14 +130,14 @@ TEST(Splash, ShowsTheSplashPictureAndUsesItAsItsIcon)
 
 TEST(Splash, NamesCompanyVersionAndCopyright)
 {
-    frmSplash splash({});
+    SplashWindow splash({});
     splash.loadTimer.stop();
-    EXPECT_EQ(splash.lblCompanyProduct->text(), u"Halvern"_s);
-    EXPECT_EQ(splash.lblCompany->text(), u"Halvern"_s);
-    EXPECT_EQ(splash.lblVersion->text(), u"Version "_s + QString::fromLatin1(QUORVANE_VERSION));
-    EXPECT_EQ(splash.lblCopyright->text(), copyrightNotice());
+    EXPECT_EQ(splash.companyHeading->text(), u"Halvern"_s);
+    EXPECT_EQ(splash.companyLabel->text(), u"Halvern"_s);
+    EXPECT_EQ(splash.versionLabel->text(), u"Version "_s + QString::fromLatin1(QUORVANE_VERSION));
+    EXPECT_EQ(splash.copyrightLabel->text(), copyrightNotice());
     for (const QLabel* label :
-         {splash.lblCompanyProduct, splash.lblVersion, splash.lblCopyright, splash.lblCompany})
+         {splash.companyHeading, splash.versionLabel, splash.copyrightLabel, splash.companyLabel})
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
             << label->text().toStdString() << " fits its label";
 }

@@ -4,6 +4,7 @@
 #include "ClientArea.h"
 #include "Descriptions.h"
 #include "PuzzleMaker.h"
+#include "SplashWindow.h"
 #include "StartupDictionary.h"
 #include "StatusStrip.h"
 #include "WindowPlacement.h"
@@ -11,7 +12,6 @@
 #include "frmHelp.h"
 #include "frmPuzzleNumber.h"
 #include "frmSolution.h"
-#include "frmSplash.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -104,7 +104,7 @@ void GameFlow::prepareStart()
     playPuzzle(maker_->make(number));
 }
 
-bool GameFlow::startUp(frmSplash* splash)
+bool GameFlow::startUp(SplashWindow* splash)
 {
     splash_ = splash;
     prepareStart();

@@ -29,7 +29,7 @@ class StatusStrip;
 class WordList;
 class frmHelp;
 class frmSolution;
-class frmSplash;
+class SplashWindow;
 
 // The flow of a game: start-up, new puzzles (at random, by number, or from
 // the solution window's buttons), the clock, the game's questions and
@@ -82,7 +82,7 @@ class GameFlow final : public QObject {
     // dictionary, builds the first puzzle, closes the splash and shows the
     // window. False when the dictionary could not be loaded: the "File
     // Error" box has been shown and the program must end at once.
-    bool startUp(frmSplash* splash);
+    bool startUp(SplashWindow* splash);
     // The part of startUp() before anything is shown, which the program runs
     // while the splash waits for its timer: loads the dictionary and, if it
     // loaded, builds the first puzzle into the hidden window. Reports
@@ -188,7 +188,7 @@ class GameFlow final : public QObject {
     // the next puzzle.
     const Puzzle* playedPuzzle_ = nullptr;
     QPointer<frmHelp> help_;
-    QPointer<frmSplash> splash_;
+    QPointer<SplashWindow> splash_;
     bool closingByProgram_ = false;
     bool sessionEnding_ = false;
 };

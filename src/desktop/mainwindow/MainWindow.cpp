@@ -135,7 +135,7 @@ void MainWindow::createEditMenu()
     commands_[static_cast<std::size_t>(Command::Redo)] = redoing;
 }
 
-bool MainWindow::startUp(frmSplash* splash)
+bool MainWindow::startUp(SplashWindow* splash)
 {
     return flow_->startUp(splash);
 }

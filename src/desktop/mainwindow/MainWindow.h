@@ -30,7 +30,7 @@ class StatusStrip;
 class WordList;
 class frmHelp;
 class frmSolution;
-class frmSplash;
+class SplashWindow;
 
 // The main window: the board, the word list and the status strip, and the
 // flow of a game.
@@ -59,7 +59,7 @@ class MainWindow final : public QMainWindow, private GameFlow::Play {
 
     // The start-up work, run while the splash is on screen (see
     // GameFlow::startUp). False when the dictionary could not be loaded.
-    bool startUp(frmSplash* splash);
+    bool startUp(SplashWindow* splash);
     // Its part before anything is shown, run while the splash waits (see
     // GameFlow::prepareStart).
     void prepareStart();

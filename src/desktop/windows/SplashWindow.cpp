@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frmSplash.h"
+#include "SplashWindow.h"
 
 #include "Colours.h"
 #include "Pictures.h"
@@ -69,7 +69,7 @@ struct Tile {
     int top;
     char16_t letter;
 };
-constexpr std::array<Tile, frmSplash::TileCount> Tiles{{
+constexpr std::array<Tile, SplashWindow::TileCount> Tiles{{
     {3360, 840, u'Q'},
     {3840, 840, u'U'},
     {4320, 840, u'O'},
@@ -112,7 +112,7 @@ QLabel* makeLabel(const QString& text, const QFont& font, QWidget* parent)
 
 } // namespace
 
-frmSplash::frmSplash(std::function<void()> loadMainWindow, QWidget* parent)
+SplashWindow::SplashWindow(std::function<void()> loadMainWindow, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), loadMainWindow_(std::move(loadMainWindow))
 {
     setWindowTitle(QString());
@@ -132,11 +132,11 @@ frmSplash::frmSplash(std::function<void()> loadMainWindow, QWidget* parent)
     // side of the 50 ms, and the main window waits for it.
     loadTimer.setTimerType(Qt::PreciseTimer);
     loadTimer.setInterval(50);
-    connect(&loadTimer, &QTimer::timeout, this, &frmSplash::loadTimerTick);
+    connect(&loadTimer, &QTimer::timeout, this, &SplashWindow::loadTimerTick);
     loadTimer.start();
 }
 
-void frmSplash::createTiles()
+void SplashWindow::createTiles()
 {
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSizeF(20.25);
@@ -157,7 +157,7 @@ void frmSplash::createTiles()
     fitTexts(letters);
 }
 
-void frmSplash::createPicture()
+void SplashWindow::createPicture()
 {
     picture = new QLabel(frame);
     picture->setGeometry(twipsToPixels(960, 1200, 480, 480));
@@ -165,32 +165,32 @@ void frmSplash::createPicture()
     pictureBorder = new Shape(frame, twipsToPixels(920, 1160, 570, 570), DarkBlue, 5, std::nullopt);
 }
 
-void frmSplash::createLabels()
+void SplashWindow::createLabels()
 {
     // The two labels sized to their texts are fitted first to the room they
     // may take: the company name to the space left of the tiles and above the
     // picture's frame, the version to its own box; then they take the size
     // of their texts.
-    lblCompanyProduct = makeLabel(companyName(), arial(18, true), frame);
-    lblCompanyProduct->setGeometry(twipsToPixels(360, 480, 2880, 600));
-    fitText(lblCompanyProduct);
-    lblCompanyProduct->adjustSize();
+    companyHeading = makeLabel(companyName(), arial(18, true), frame);
+    companyHeading->setGeometry(twipsToPixels(360, 480, 2880, 600));
+    fitText(companyHeading);
+    companyHeading->adjustSize();
 
-    lblVersion = makeLabel(QStringLiteral("Version ") + programVersion(), arial(12, true), frame);
-    lblVersion->setGeometry(twipsToPixels(5280, 3000, 1470, 285));
-    lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    fitText(lblVersion);
-    lblVersion->adjustSize();
+    versionLabel = makeLabel(QStringLiteral("Version ") + programVersion(), arial(12, true), frame);
+    versionLabel->setGeometry(twipsToPixels(5280, 3000, 1470, 285));
+    versionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    fitText(versionLabel);
+    versionLabel->adjustSize();
 
-    lblCopyright = makeLabel(copyrightNotice(), arial(8.25, false), frame);
-    lblCopyright->setGeometry(twipsToPixels(5400, 3360, 1200, 255));
+    copyrightLabel = makeLabel(copyrightNotice(), arial(8.25, false), frame);
+    copyrightLabel->setGeometry(twipsToPixels(5400, 3360, 1200, 255));
 
-    lblCompany = makeLabel(companyName(), arial(8.25, false), frame);
-    lblCompany->setGeometry(twipsToPixels(5400, 3600, 1200, 255));
-    fitTexts({{lblCopyright, {}}, {lblCompany, {}}});
+    companyLabel = makeLabel(companyName(), arial(8.25, false), frame);
+    companyLabel->setGeometry(twipsToPixels(5400, 3600, 1200, 255));
+    fitTexts({{copyrightLabel, {}}, {companyLabel, {}}});
 }
 
-void frmSplash::closeEvent(QCloseEvent* event)
+void SplashWindow::closeEvent(QCloseEvent* event)
 {
     // The splash is never shown again: hand its native window and the
     // pixels behind it back now, before the main window takes its own.
@@ -199,17 +199,17 @@ void frmSplash::closeEvent(QCloseEvent* event)
     destroy();
 }
 
-QPixmap frmSplash::splashPicture() const
+QPixmap SplashWindow::splashPicture() const
 {
     return picture->pixmap();
 }
 
-QIcon frmSplash::splashIcon() const
+QIcon SplashWindow::splashIcon() const
 {
     return quorvane::splashIcon();
 }
 
-void frmSplash::loadTimerTick()
+void SplashWindow::loadTimerTick()
 {
     // Disabled first: a long start-up that waits in a message box or any
     // other nested event loop must not see the timer fire again.

@@ -19,7 +19,7 @@ namespace quorvane {
 // the splash picture and the company, version and copyright notice. Its timer
 // fires once, 50 ms after the window is made, and loads the main window,
 // whose start-up closes the splash when it is done.
-class frmSplash final : public QWidget {
+class SplashWindow final : public QWidget {
     Q_OBJECT
 
 public:
@@ -27,7 +27,7 @@ public:
     static constexpr int TileCount = 13;
 
     // `loadMainWindow` is the start-up of the main window; the timer calls it.
-    explicit frmSplash(std::function<void()> loadMainWindow, QWidget* parent = nullptr);
+    explicit SplashWindow(std::function<void()> loadMainWindow, QWidget* parent = nullptr);
 
     // The splash picture it shows, also this window's icon.
     QPixmap splashPicture() const;
@@ -46,10 +46,12 @@ public:
     // The letter tiles: each a grey square and its letter on top.
     std::array<QWidget*, TileCount> tileSquares{};
     std::array<QLabel*, TileCount> tileLetters{};
-    QLabel* lblCompanyProduct = nullptr;
-    QLabel* lblVersion = nullptr;
-    QLabel* lblCopyright = nullptr;
-    QLabel* lblCompany = nullptr;
+    // The company's name large, the version, the copyright notice and the
+    // company's name small at the foot.
+    QLabel* companyHeading = nullptr;
+    QLabel* versionLabel = nullptr;
+    QLabel* copyrightLabel = nullptr;
+    QLabel* companyLabel = nullptr;
     // Fires once, 50 ms after the window is made, and loads the main window.
     QTimer loadTimer;
 
