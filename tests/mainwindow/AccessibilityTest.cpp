@@ -6,10 +6,10 @@
 #include "HandMadePuzzle.h"
 
 #include "MainWindowAccessibility.h"
+#include "PuzzleNumberDialog.h"
 #include "ScreenReaderBridge.h"
 #include "Twips.h"
 #include "frmHelp.h"
-#include "frmPuzzleNumber.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -187,12 +187,12 @@ TEST_F(ScreenReader, AWindowLeftWithAKeyGivesTheKeyboardBackToTheFocusedTile)
     const QString focused = window->wordList().tile(window->keyboard().focus())->accessibleName();
     const auto leaveNumberDialog = [](bool byKey) {
         whenModal([byKey](QWidget* modal) {
-            auto* dialog = qobject_cast<frmPuzzleNumber*>(modal);
+            auto* dialog = qobject_cast<PuzzleNumberDialog*>(modal);
             ASSERT_NE(dialog, nullptr);
             if (byKey)
-                QTest::keyClick(dialog->cmdEsc, Qt::Key_Space);
+                QTest::keyClick(dialog->neverMindButton, Qt::Key_Space);
             else
-                QTest::mouseClick(dialog->cmdEsc, Qt::LeftButton);
+                QTest::mouseClick(dialog->neverMindButton, Qt::LeftButton);
         });
     };
     const struct {

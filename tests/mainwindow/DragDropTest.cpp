@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HandMadePuzzle.h"
 
+#include "PuzzleNumberDialog.h"
 #include "Twips.h"
-#include "frmPuzzleNumber.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -222,7 +222,7 @@ TEST_F(DragDrop, TheNumberDialogOpenedDuringADragTakesThePointer)
     QWidget* grabberInDialog = window->clientArea();
     whenModal([&](QWidget* dialog) {
         grabberInDialog = QWidget::mouseGrabber();
-        static_cast<frmPuzzleNumber*>(dialog)->cmdEsc->click(); // "Never Mind"
+        static_cast<PuzzleNumberDialog*>(dialog)->neverMindButton->click(); // "Never Mind"
     });
     window->command(Command::ChoosePuzzleNumber)->trigger();
     EXPECT_EQ(grabberInDialog, nullptr);

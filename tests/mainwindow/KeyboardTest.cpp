@@ -5,8 +5,8 @@
 #include "HandMadePuzzle.h"
 
 #include "FocusMark.h"
+#include "PuzzleNumberDialog.h"
 #include "Twips.h"
-#include "frmPuzzleNumber.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -266,10 +266,10 @@ TEST_F(Keyboard, KeysWhileAModalWindowIsOpenReachOnlyThatWindow)
         EXPECT_FALSE(window->keyboard().held());
         EXPECT_EQ(tile("DOVE")->twipsLeft(), entry("DOVE").HomeLeft);
         // Letters typed into the dialog are its own.
-        auto* numbers = static_cast<frmPuzzleNumber*>(dialog);
+        auto* numbers = static_cast<PuzzleNumberDialog*>(dialog);
         QTest::keyClicks(numbers->numberBox, QStringLiteral("12"));
         EXPECT_EQ(numbers->numberBox->text(), QStringLiteral("12"));
-        numbers->cmdEsc->click();
+        numbers->neverMindButton->click();
     });
     window->command(Command::ChoosePuzzleNumber)->trigger();
     EXPECT_TRUE(seen);

@@ -32,11 +32,11 @@
 #include "Descriptions.h"
 #include "FocusMark.h"
 #include "MainWindowAccessibility.h"
+#include "PuzzleNumberDialog.h"
 #include "Random.h"
 #include "ScreenReaderBridge.h"
 #include "Twips.h"
 #include "WordTile.h"
-#include "frmPuzzleNumber.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -789,7 +789,7 @@ class Monkey : public WindowFixture {
     {
         if (modal == &window->solutionWindow()) {
             answerSolution();
-        } else if (auto* dialog = qobject_cast<frmPuzzleNumber*>(modal)) {
+        } else if (auto* dialog = qobject_cast<PuzzleNumberDialog*>(modal)) {
             answerPuzzleNumber(*dialog);
         } else {
             modalTrouble = "an unexpected modal window: " + modal->windowTitle().toStdString();
@@ -823,11 +823,11 @@ class Monkey : public WindowFixture {
             QTest::keyClick(&solution, Qt::Key_Escape);
     }
 
-    void answerPuzzleNumber(frmPuzzleNumber& dialog)
+    void answerPuzzleNumber(PuzzleNumberDialog& dialog)
     {
         const int r = below(100);
         if (r < 10) {
-            dialog.cmdEsc->click();
+            dialog.neverMindButton->click();
             return;
         }
         dialog.numberBox->clear();
@@ -841,7 +841,7 @@ class Monkey : public WindowFixture {
         if (percent(50))
             QTest::keyClick(dialog.numberBox, Qt::Key_Return);
         else
-            dialog.cmdCreate->click();
+            dialog.createButton->click();
     }
 
     // --- The board's consistency ---

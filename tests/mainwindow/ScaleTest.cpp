@@ -14,8 +14,8 @@
 
 #include "Colours.h"
 #include "MessageBoxes.h"
+#include "PuzzleNumberDialog.h"
 #include "TextFit.h"
-#include "frmPuzzleNumber.h"
 
 #include <QAccessible>
 #include <QFontInfo>
@@ -409,20 +409,20 @@ TEST_F(Scale, DialogsAndBoxesOpenAtTheWindowsScaleOverIt)
         const QPoint over = factor > 1 ? window->frameGeometry().center() : available().center();
 
         whenModal([&](QWidget* modal) {
-            auto* dialog = qobject_cast<frmPuzzleNumber*>(modal);
+            auto* dialog = qobject_cast<PuzzleNumberDialog*>(modal);
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(dialog->size(), QSize(193, 193) * factor);
-            EXPECT_EQ(dialog->cmdCreate->geometry(), QRect(QPoint(56, 96) * factor, QSize(81, 41) * factor));
+            EXPECT_EQ(dialog->createButton->geometry(), QRect(QPoint(56, 96) * factor, QSize(81, 41) * factor));
             EXPECT_LE((dialog->frameGeometry().center() - over).manhattanLength(), 4);
             EXPECT_TRUE(available().contains(dialog->frameGeometry()));
             for (const QWidget* control :
                  {static_cast<QWidget*>(dialog->prompt), static_cast<QWidget*>(dialog->numberBox),
-                  static_cast<QWidget*>(dialog->cmdCreate)})
+                  static_cast<QWidget*>(dialog->createButton)})
                 EXPECT_TRUE(showsWhole(*control)) << control->objectName().toStdString();
             if (textPixels == 0)
                 textPixels = QFontInfo(dialog->numberBox->font()).pixelSize();
             expectGrown(*dialog->numberBox, textPixels, factor);
-            dialog->cmdEsc->click();
+            dialog->neverMindButton->click();
         });
         trigger(Command::ChoosePuzzleNumber);
 

@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "frmPuzzleNumber.h"
+#include "PuzzleNumberDialog.h"
 
 namespace quorvane::testing {
 namespace {
@@ -78,10 +78,10 @@ TEST_F(SolutionWindow, EnterOnAFocusedButtonPressesIt)
         whenModal([&](QWidget*) {
             whenModal(
                 [&](QWidget* dialog) {
-                    auto* numberDialog = qobject_cast<frmPuzzleNumber*>(dialog);
+                    auto* numberDialog = qobject_cast<PuzzleNumberDialog*>(dialog);
                     ASSERT_NE(numberDialog, nullptr);
                     dialogOpened = true;
-                    numberDialog->cmdEsc->click();
+                    numberDialog->neverMindButton->click();
                 },
                 &solution());
             pressKeyOnFocused(solution().cmdPuzzleNumber, key);
@@ -169,16 +169,16 @@ TEST_F(SolutionWindow, ANumberChosenFromItClosesBothWindowsBeforeThePuzzleIsBuil
     whenModal([&](QWidget*) {
         whenModal(
             [&](QWidget* dialog) {
-                auto* numberDialog = qobject_cast<frmPuzzleNumber*>(dialog);
+                auto* numberDialog = qobject_cast<PuzzleNumberDialog*>(dialog);
                 ASSERT_NE(numberDialog, nullptr);
-                numberDialog->cmdEsc->click();
+                numberDialog->neverMindButton->click();
                 step = 1;
                 EXPECT_TRUE(solution().isVisible());
                 EXPECT_TRUE(solution().blinkTimer.isActive());
                 EXPECT_FALSE(window->gameFlow().clockRunning());
                 whenModal(
                     [&](QWidget* again) {
-                        auto* second = qobject_cast<frmPuzzleNumber*>(again);
+                        auto* second = qobject_cast<PuzzleNumberDialog*>(again);
                         ASSERT_NE(second, nullptr);
                         QTest::keyClicks(second->numberBox, QStringLiteral("1234567"));
                         QTest::keyClick(second->numberBox, Qt::Key_Return);
@@ -202,10 +202,10 @@ TEST_F(SolutionWindow, ANumberChosenFromItClosesBothWindowsBeforeThePuzzleIsBuil
 TEST_F(SolutionWindow, TheMenuOpensTheNumberDialogWithoutAQuestion)
 {
     whenModal([](QWidget* dialog) {
-        auto* numberDialog = qobject_cast<frmPuzzleNumber*>(dialog);
+        auto* numberDialog = qobject_cast<PuzzleNumberDialog*>(dialog);
         ASSERT_NE(numberDialog, nullptr);
         QTest::keyClicks(numberDialog->numberBox, QStringLiteral("77"));
-        numberDialog->cmdCreate->click();
+        numberDialog->createButton->click();
     });
     window->command(Command::ChoosePuzzleNumber)->trigger();
     EXPECT_TRUE(boxes.shown.empty());

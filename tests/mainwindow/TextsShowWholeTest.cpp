@@ -7,9 +7,9 @@
 // only DejaVu, the fonts the package depends on.
 #include "WindowFixture.h"
 
+#include "PuzzleNumberDialog.h"
 #include "SplashWindow.h"
 #include "TextFit.h"
-#include "frmPuzzleNumber.h"
 
 #include <QFontInfo>
 #include <QGroupBox>
@@ -203,10 +203,10 @@ TEST_F(TextsShowWhole, SolutionWindowCellsAndBlinkingButtons)
 
 TEST_F(TextsShowWhole, PuzzleNumberDialog)
 {
-    frmPuzzleNumber dialog(nullptr, boxes, services->locale);
+    PuzzleNumberDialog dialog(nullptr, boxes, services->locale);
     expectWhole(*dialog.prompt);
-    expectWhole(*dialog.cmdCreate);
-    expectWhole(*dialog.cmdEsc);
+    expectWhole(*dialog.createButton);
+    expectWhole(*dialog.neverMindButton);
     for (const QString& typed : {u"2,147,483,647"_s, u"2147483647"_s, u"8,888,888,888"_s}) {
         dialog.numberBox->clear();
         QTest::keyClicks(dialog.numberBox, typed);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frmPuzzleNumber.h"
+#include "PuzzleNumberDialog.h"
 
 #include "ModalScript.h"
 #include "fakes/ScriptedMessageBoxes.h"
@@ -38,14 +38,14 @@ struct AfterCreate {
 std::optional<std::int32_t> pasteAndCreate(const QString& text, const QLocale& locale,
                                            ScriptedMessageBoxes& boxes, AfterCreate& after)
 {
-    whenModal<frmPuzzleNumber>([&](frmPuzzleNumber& dialog) {
+    whenModal<PuzzleNumberDialog>([&](PuzzleNumberDialog& dialog) {
         dialog.numberBox->insert(text);
-        QTest::mouseClick(dialog.cmdCreate, Qt::LeftButton);
+        QTest::mouseClick(dialog.createButton, Qt::LeftButton);
         after = {dialog.isVisible(), dialog.numberBox->text(), boxes.shown.size()};
         if (dialog.isVisible())
-            QTest::mouseClick(dialog.cmdEsc, Qt::LeftButton);
+            QTest::mouseClick(dialog.neverMindButton, Qt::LeftButton);
     });
-    return frmPuzzleNumber::ask(nullptr, boxes, locale);
+    return PuzzleNumberDialog::ask(nullptr, boxes, locale);
 }
 
 // The dialog reads what it is given as `quorvane N` and quorvane-puzzle do.
@@ -85,7 +85,7 @@ TEST_P(EnterKey, ActsAsCreatePuzzleAndNeverReachesTheTextBox)
 {
     ScriptedMessageBoxes boxes;
     AfterCreate rejected;
-    whenModal<frmPuzzleNumber>([&](frmPuzzleNumber& dialog) {
+    whenModal<PuzzleNumberDialog>([&](PuzzleNumberDialog& dialog) {
         QSignalSpy returnPressed(dialog.numberBox, &QLineEdit::returnPressed);
         QTest::keyClicks(dialog.numberBox, u"7x"_s);
         QTest::keyClick(dialog.numberBox, GetParam());
@@ -95,7 +95,7 @@ TEST_P(EnterKey, ActsAsCreatePuzzleAndNeverReachesTheTextBox)
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(returnPressed.count(), 0);
     });
-    EXPECT_EQ(frmPuzzleNumber::ask(nullptr, boxes, English), 7);
+    EXPECT_EQ(PuzzleNumberDialog::ask(nullptr, boxes, English), 7);
     EXPECT_TRUE(rejected.open);
     EXPECT_EQ(rejected.text, u"7x"_s);
     EXPECT_EQ(rejected.boxes, 1u);
@@ -127,21 +127,21 @@ TEST_P(EnterOnAFocusedButton, PressesThatButton)
 {
     const FocusedButtonCase& c = GetParam();
     ScriptedMessageBoxes boxes;
-    whenModal<frmPuzzleNumber>([&](frmPuzzleNumber& dialog) {
+    whenModal<PuzzleNumberDialog>([&](PuzzleNumberDialog& dialog) {
         QTest::keyClicks(dialog.numberBox, c.typed);
         for (int tab = 0; tab < c.tabs; ++tab)
             QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
-        QPushButton* focused = c.tabs == 1 ? dialog.cmdCreate : dialog.cmdEsc;
+        QPushButton* focused = c.tabs == 1 ? dialog.createButton : dialog.neverMindButton;
         ASSERT_EQ(dialog.focusWidget(), focused);
         QTest::keyClick(focused, c.key);
         const bool tryAgain = c.boxes > 0;
         EXPECT_EQ(dialog.isVisible(), tryAgain) << "only a rejected number leaves the dialog open";
         if (dialog.isVisible()) {
             EXPECT_EQ(dialog.focusWidget(), focused);
-            QTest::mouseClick(dialog.cmdEsc, Qt::LeftButton);
+            QTest::mouseClick(dialog.neverMindButton, Qt::LeftButton);
         }
     });
-    EXPECT_EQ(frmPuzzleNumber::ask(nullptr, boxes, English), c.chosen);
+    EXPECT_EQ(PuzzleNumberDialog::ask(nullptr, boxes, English), c.chosen);
     EXPECT_EQ(boxes.shown.size(), c.boxes);
 }
 
@@ -164,16 +164,16 @@ TEST(PuzzleNumberDialog, NeverMindAfterARejectedEntryChoosesNothing)
 TEST(PuzzleNumberDialog, EscAndTheCloseCommandLeaveItOpen)
 {
     ScriptedMessageBoxes boxes;
-    whenModal<frmPuzzleNumber>([](frmPuzzleNumber& dialog) {
+    whenModal<PuzzleNumberDialog>([](PuzzleNumberDialog& dialog) {
         QTest::keyClicks(dialog.numberBox, u"12"_s);
         QTest::keyClick(dialog.numberBox, Qt::Key_Escape);
         QTest::keyClick(&dialog, Qt::Key_Escape);
         EXPECT_FALSE(dialog.close());
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(dialog.numberBox->text(), u"12"_s);
-        QTest::mouseClick(dialog.cmdEsc, Qt::LeftButton);
+        QTest::mouseClick(dialog.neverMindButton, Qt::LeftButton);
     });
-    EXPECT_EQ(frmPuzzleNumber::ask(nullptr, boxes, English), std::nullopt);
+    EXPECT_EQ(PuzzleNumberDialog::ask(nullptr, boxes, English), std::nullopt);
     EXPECT_TRUE(boxes.shown.empty());
 }
 
@@ -181,32 +181,32 @@ TEST(PuzzleNumberDialog, EachOpeningStartsEmptyWithTheFocusInTheTextBox)
 {
     ScriptedMessageBoxes boxes;
     for (int opening = 0; opening < 2; ++opening) {
-        whenModal<frmPuzzleNumber>([](frmPuzzleNumber& dialog) {
+        whenModal<PuzzleNumberDialog>([](PuzzleNumberDialog& dialog) {
             EXPECT_EQ(dialog.windowTitle(), u"Enter puzzle number"_s);
             EXPECT_EQ(dialog.prompt->text(),
                       u"Please type a number from one to two billion or so  (1 to 2,147,483,647)"_s);
-            EXPECT_EQ(dialog.cmdCreate->text(), u"Create Puzzle"_s);
-            EXPECT_EQ(dialog.cmdEsc->text(), u"Never Mind"_s);
+            EXPECT_EQ(dialog.createButton->text(), u"Create Puzzle"_s);
+            EXPECT_EQ(dialog.neverMindButton->text(), u"Never Mind"_s);
             EXPECT_TRUE(dialog.numberBox->text().isEmpty());
             EXPECT_EQ(dialog.focusWidget(), dialog.numberBox);
             QTest::keyClicks(dialog.numberBox, u"abc"_s);
-            QTest::mouseClick(dialog.cmdEsc, Qt::LeftButton);
+            QTest::mouseClick(dialog.neverMindButton, Qt::LeftButton);
         });
-        EXPECT_EQ(frmPuzzleNumber::ask(nullptr, boxes, English), std::nullopt);
+        EXPECT_EQ(PuzzleNumberDialog::ask(nullptr, boxes, English), std::nullopt);
     }
 }
 
 TEST(PuzzleNumberDialog, IsAFixedWindowWithoutCloseBoxCentredOnTheScreen)
 {
     ScriptedMessageBoxes boxes;
-    frmPuzzleNumber dialog(nullptr, boxes, English);
+    PuzzleNumberDialog dialog(nullptr, boxes, English);
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
-    for (const QPushButton* button : {dialog.cmdCreate, dialog.cmdEsc})
+    for (const QPushButton* button : {dialog.createButton, dialog.neverMindButton})
         EXPECT_FALSE(button->isDefault() || button->autoDefault()) << button->text().toStdString();
     for (const QWidget* control :
-         std::initializer_list<const QWidget*>{dialog.prompt, dialog.numberBox, dialog.cmdCreate, dialog.cmdEsc})
+         std::initializer_list<const QWidget*>{dialog.prompt, dialog.numberBox, dialog.createButton, dialog.neverMindButton})
         EXPECT_TRUE(dialog.rect().contains(control->geometry())) << control->objectName().toStdString();
     EXPECT_LE(dialog.prompt->heightForWidth(dialog.prompt->width()), dialog.prompt->height())
         << "the whole prompt shows";
@@ -219,11 +219,11 @@ TEST(PuzzleNumberDialog, IsAFixedWindowWithoutCloseBoxCentredOnTheScreen)
 TEST(PuzzleNumberDialog, ControlsCanBeFoundByTheirNames)
 {
     ScriptedMessageBoxes boxes;
-    frmPuzzleNumber dialog(nullptr, boxes, English);
+    PuzzleNumberDialog dialog(nullptr, boxes, English);
     EXPECT_EQ(dialog.findChild<QLabel*>(u"prompt"_s), dialog.prompt);
     EXPECT_EQ(dialog.findChild<QLineEdit*>(u"numberBox"_s), dialog.numberBox);
-    EXPECT_EQ(dialog.findChild<QPushButton*>(u"cmdCreate"_s), dialog.cmdCreate);
-    EXPECT_EQ(dialog.findChild<QPushButton*>(u"cmdEsc"_s), dialog.cmdEsc);
+    EXPECT_EQ(dialog.findChild<QPushButton*>(u"createButton"_s), dialog.createButton);
+    EXPECT_EQ(dialog.findChild<QPushButton*>(u"neverMindButton"_s), dialog.neverMindButton);
 }
 
 } // namespace

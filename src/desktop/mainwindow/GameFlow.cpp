@@ -4,13 +4,13 @@
 #include "ClientArea.h"
 #include "Descriptions.h"
 #include "PuzzleMaker.h"
+#include "PuzzleNumberDialog.h"
 #include "SplashWindow.h"
 #include "StartupDictionary.h"
 #include "StatusStrip.h"
 #include "WindowPlacement.h"
 #include "WordList.h"
 #include "frmHelp.h"
-#include "frmPuzzleNumber.h"
 #include "frmSolution.h"
 
 #include <QApplication>
@@ -188,7 +188,7 @@ void GameFlow::askNewRandomPuzzle()
 void GameFlow::choosePuzzleNumber()
 {
     const ModalScope modal(*this);
-    const auto number = frmPuzzleNumber::ask(&window_, services_.boxes, services_.locale);
+    const auto number = PuzzleNumberDialog::ask(&window_, services_.boxes, services_.locale);
     if (!number)
         return;
     closeSolutionWindow();
@@ -235,7 +235,7 @@ void GameFlow::solutionNewRandom()
 
 void GameFlow::solutionPuzzleNumber()
 {
-    const auto number = frmPuzzleNumber::ask(solution_, services_.boxes, services_.locale);
+    const auto number = PuzzleNumberDialog::ask(solution_, services_.boxes, services_.locale);
     if (!number)
         return; // back to the solution window, still blinking
     closeSolutionWindow();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frmPuzzleNumber.h"
+#include "PuzzleNumberDialog.h"
 
 #include "CommandButton.h"
 #include "NumberFormat.h"
@@ -39,7 +39,7 @@ QPushButton* makeButton(const QString& caption, const QRect& twips, const TwipsS
 
 } // namespace
 
-frmPuzzleNumber::frmPuzzleNumber(QWidget* parent, MessageBoxService& boxes, const QLocale& locale)
+PuzzleNumberDialog::PuzzleNumberDialog(QWidget* parent, MessageBoxService& boxes, const QLocale& locale)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), boxes_(boxes),
       locale_(locale)
 {
@@ -50,7 +50,7 @@ frmPuzzleNumber::frmPuzzleNumber(QWidget* parent, MessageBoxService& boxes, cons
     centreOnScreen(*this);
 }
 
-void frmPuzzleNumber::createControls()
+void PuzzleNumberDialog::createControls()
 {
     prompt = new QLabel(
         QStringLiteral("Please type a number from one to two billion or so  (1 to 2,147,483,647)"), this);
@@ -71,21 +71,21 @@ void frmPuzzleNumber::createControls()
     scaleFontWithLayout(numberBox);
     numberBox->installEventFilter(this);
 
-    cmdCreate = makeButton(QStringLiteral("Create Puzzle"), QRect(840, 1440, 1215, 615), scale_, this);
-    cmdCreate->setObjectName(QStringLiteral("cmdCreate"));
-    cmdEsc = makeButton(QStringLiteral("Never Mind"), QRect(840, 2280, 1215, 495), scale_, this);
-    cmdEsc->setObjectName(QStringLiteral("cmdEsc"));
-    connect(cmdCreate, &QPushButton::clicked, this, &frmPuzzleNumber::cmdCreate_Click);
-    connect(cmdEsc, &QPushButton::clicked, this, &frmPuzzleNumber::cmdEsc_Click);
+    createButton = makeButton(QStringLiteral("Create Puzzle"), QRect(840, 1440, 1215, 615), scale_, this);
+    createButton->setObjectName(QStringLiteral("createButton"));
+    neverMindButton = makeButton(QStringLiteral("Never Mind"), QRect(840, 2280, 1215, 495), scale_, this);
+    neverMindButton->setObjectName(QStringLiteral("neverMindButton"));
+    connect(createButton, &QPushButton::clicked, this, &PuzzleNumberDialog::acceptNumber);
+    connect(neverMindButton, &QPushButton::clicked, this, &PuzzleNumberDialog::neverMind);
 
     fitTexts();
 
-    setTabOrder(numberBox, cmdCreate);
-    setTabOrder(cmdCreate, cmdEsc);
+    setTabOrder(numberBox, createButton);
+    setTabOrder(createButton, neverMindButton);
     numberBox->setFocus();
 }
 
-void frmPuzzleNumber::fitTexts()
+void PuzzleNumberDialog::fitTexts()
 {
     // The prompt wraps; the text box is to show the longest number it takes
     // whole, with the desktop's separators or without.
@@ -94,13 +94,13 @@ void frmPuzzleNumber::fitTexts()
     for (qint64 digit = 1; digit <= 9; ++digit)
         numbers << formatPuzzleNumber(1111111111LL * digit, locale_) << QString::number(1111111111LL * digit);
     fitText(numberBox, numbers);
-    quorvane::fitTexts({{cmdCreate, {}}, {cmdEsc, {}}});
+    quorvane::fitTexts({{createButton, {}}, {neverMindButton, {}}});
 }
 
-std::optional<std::int32_t> frmPuzzleNumber::ask(QWidget* parent, MessageBoxService& boxes,
+std::optional<std::int32_t> PuzzleNumberDialog::ask(QWidget* parent, MessageBoxService& boxes,
                                                  const QLocale& locale)
 {
-    frmPuzzleNumber dialog(parent, boxes, locale);
+    PuzzleNumberDialog dialog(parent, boxes, locale);
     // Over a zoomed window, at its scale and over it; at the starting size
     // centred on the screen.
     if (const double factor = windowScale(parent); factor > 1.0 && parent) {
@@ -111,7 +111,7 @@ std::optional<std::int32_t> frmPuzzleNumber::ask(QWidget* parent, MessageBoxServ
     return dialog.chosenNumber();
 }
 
-void frmPuzzleNumber::setScale(double factor)
+void PuzzleNumberDialog::setScale(double factor)
 {
     if (factor == scale_.factor)
         return;
@@ -121,7 +121,7 @@ void frmPuzzleNumber::setScale(double factor)
     fitTexts();
 }
 
-void frmPuzzleNumber::cmdCreate_Click()
+void PuzzleNumberDialog::acceptNumber()
 {
     const std::optional<std::int32_t> number =
         parsePuzzleNumber(numberBox->text().toStdString(), numberNotation(locale_));
@@ -134,17 +134,17 @@ void frmPuzzleNumber::cmdCreate_Click()
     done(Accepted);
 }
 
-void frmPuzzleNumber::cmdEsc_Click()
+void PuzzleNumberDialog::neverMind()
 {
     done(Rejected);
 }
 
-bool frmPuzzleNumber::eventFilter(QObject* watched, QEvent* event)
+bool PuzzleNumberDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == numberBox && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            cmdCreate_Click();
+            acceptNumber();
             return true;
         }
     }

@@ -21,11 +21,11 @@ namespace quorvane {
 // "Create Puzzle" (or Enter in the text box) with a valid number, or through
 // "Never Mind"; it has no close box and Esc does nothing. A number it does
 // not accept is answered with the "Try again" box, and the dialog stays open.
-class frmPuzzleNumber final : public QDialog {
+class PuzzleNumberDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    frmPuzzleNumber(QWidget* parent, MessageBoxService& boxes, const QLocale& locale);
+    PuzzleNumberDialog(QWidget* parent, MessageBoxService& boxes, const QLocale& locale);
 
     // Runs the dialog modally above `parent`. Returns the number the player
     // chose, the dialog then being closed already, or nothing after "Never
@@ -41,15 +41,10 @@ public:
     // The number accepted by "Create Puzzle", if any.
     std::optional<std::int32_t> chosenNumber() const { return chosen_; }
 
-    // "Create Puzzle": accept a valid number and close, or show "Try again".
-    void cmdCreate_Click();
-    // "Never Mind": close without a number.
-    void cmdEsc_Click();
-
     QLabel* prompt = nullptr;
     QLineEdit* numberBox = nullptr;
-    QPushButton* cmdCreate = nullptr;
-    QPushButton* cmdEsc = nullptr;
+    QPushButton* createButton = nullptr;
+    QPushButton* neverMindButton = nullptr;
 
 protected:
     // Enter in the text box is taken away from it and acts as "Create Puzzle".
@@ -59,6 +54,10 @@ protected:
     void reject() override {}
 
 private:
+    // "Create Puzzle": accept a valid number and close, or show "Try again".
+    void acceptNumber();
+    // "Never Mind": close without a number.
+    void neverMind();
     void createControls();
     // Fits the fonts of the prompt, the text box and the buttons to them.
     void fitTexts();
