@@ -365,7 +365,7 @@ TEST_F(ScreenReader, TheBannerAndTheInstructionsAreReadWhenShownAndTheShadowsNev
         EXPECT_FALSE(banner->state().invisible);
         EXPECT_EQ(banner->text(QAccessible::Name), QStringLiteral("Success!"));
         EXPECT_EQ(window->screenReader().lastSaid(), QStringLiteral("Solved"));
-        window->solutionWindow().cmdNewRandom->click();
+        window->solutionWindow().newRandomButton->click();
     });
     dropOnCell("STONE", true, Stone);
     dropOnCell("SALT", false, Stone);

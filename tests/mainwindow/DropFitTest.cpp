@@ -118,7 +118,7 @@ TEST_F(DropFit, TheLastWordSolvesThePuzzleAndFreezesTheBoard)
             EXPECT_FALSE(window->command(Command::Undo)->isEnabled()); // a solved board refuses undo
             EXPECT_EQ(stripText(Text::WordsPlaced), QStringLiteral("6"));
             expectShowsModel("DOVE");
-            window->solutionWindow().cmdNewRandom->click();
+            window->solutionWindow().newRandomButton->click();
         });
         dropOnCell("DOVE", false, Dove);
         EXPECT_TRUE(checked);

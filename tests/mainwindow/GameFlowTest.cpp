@@ -287,7 +287,7 @@ TEST_F(GameFlow, SurrenderStopsTheClockAndShowsTheSolutionUntilANewPuzzle)
             EXPECT_FALSE(window->gameFlow().clockRunning());
             EXPECT_TRUE(window->solutionWindow().blinkTimer.isActive());
             EXPECT_FALSE(stripLabel(Text::Success)->isVisible());
-            window->solutionWindow().cmdNewRandom->click();
+            window->solutionWindow().newRandomButton->click();
         });
         item->trigger();
         EXPECT_TRUE(sawSolution);
@@ -332,7 +332,7 @@ TEST_P(MenuKeyboard, LeavesNoMenuTitleHighlightedWhileTheCommandRuns)
         whenModal([&](QWidget* modal) {
             solutionShown = modal == &window->solutionWindow();
             look();
-            window->solutionWindow().cmdNewRandom->click();
+            window->solutionWindow().newRandomButton->click();
         });
     }
     for (const auto& [key, modifiers] : c.keys) {

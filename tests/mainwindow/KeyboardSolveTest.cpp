@@ -106,7 +106,7 @@ class KeyboardSolve : public WindowFixture {
                     // Frozen as after a win by pointer.
                     for (int w = 0; w < MaxPuzzleWords; ++w)
                         EXPECT_FALSE(window->wordList().takesPresses());
-                    window->solutionWindow().cmdNewRandom->click();
+                    window->solutionWindow().newRandomButton->click();
                 });
             }
             placeTile(t, places.at(word));

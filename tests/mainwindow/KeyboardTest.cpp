@@ -292,7 +292,7 @@ TEST_F(Keyboard, TheLastWordSolvesAndANewPuzzleStartsTheKeyboardAfresh)
         EXPECT_EQ(stripText(Text::WordsPlaced), QStringLiteral("6"));
         // The focus has nowhere to go: it stays on the last word placed.
         EXPECT_EQ(focus(), tileOf("DOVE"));
-        window->solutionWindow().cmdNewRandom->click();
+        window->solutionWindow().newRandomButton->click();
     });
     placeByKeys("DOVE", false, Dove);
     EXPECT_TRUE(solved);

@@ -799,7 +799,7 @@ class Monkey : public WindowFixture {
 
     void answerSolution()
     {
-        frmSolution& solution = window->solutionWindow();
+        SolutionWindow& solution = window->solutionWindow();
         if (!solutionSeen) {
             solutionSeen = true;
             if (stripLabel(Text::Success)->isVisible()) {
@@ -816,9 +816,9 @@ class Monkey : public WindowFixture {
         }
         const int r = below(100);
         if (r < 60)
-            solution.cmdPuzzleNumber->click();
+            solution.puzzleNumberButton->click();
         else if (r < 90)
-            solution.cmdNewRandom->click();
+            solution.newRandomButton->click();
         else
             QTest::keyClick(&solution, Qt::Key_Escape);
     }

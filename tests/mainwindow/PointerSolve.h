@@ -66,7 +66,7 @@ class PointerSolve : public WindowFixture {
                     EXPECT_FALSE(window->gameFlow().clockRunning());
                     EXPECT_EQ(stripText(Text::WordsPlaced), QString::number(count));
                     EXPECT_TRUE(window->solutionWindow().blinkTimer.isActive());
-                    window->solutionWindow().cmdNewRandom->click();
+                    window->solutionWindow().newRandomButton->click();
                 });
             }
             dragHome(t, target, t % 2 == 0);

@@ -362,12 +362,12 @@ TEST_F(Scale, TheSolutionWindowOpensAtTheWindowsScaleOverTheWordList)
         resizeClient(*window, c.client);
         window->move(c.windowAt);
         (void)QTest::qWaitFor([&] { return window->pos() == c.windowAt; }, 500);
-        frmSolution& solution = window->solutionWindow();
+        SolutionWindow& solution = window->solutionWindow();
         bool checked = false;
         whenModal([&](QWidget*) {
             checked = true;
             EXPECT_EQ(solution.size(), c.size);
-            EXPECT_EQ(solution.cmdQuit->geometry(), c.quit);
+            EXPECT_EQ(solution.quitButton->geometry(), c.quit);
             EXPECT_EQ(solution.cells[18]->geometry(), QRect(c.size.width() / 17, c.size.width() / 17,
                                                              c.size.width() / 17, c.size.width() / 17));
             // The letters and captions grow with the window and show whole.
@@ -376,8 +376,8 @@ TEST_F(Scale, TheSolutionWindowOpensAtTheWindowsScaleOverTheWordList)
                 cellPixels = QFontInfo(solution.cells[0]->font()).pixelSize();
             expectGrown(*solution.cells[0], cellPixels, factor);
             for (const QWidget* control :
-                 {static_cast<QWidget*>(solution.cells[0]), static_cast<QWidget*>(solution.cmdQuit),
-                  static_cast<QWidget*>(solution.cmdPuzzleNumber)})
+                 {static_cast<QWidget*>(solution.cells[0]), static_cast<QWidget*>(solution.quitButton),
+                  static_cast<QWidget*>(solution.puzzleNumberButton)})
                 EXPECT_TRUE(showsWhole(*control)) << control->objectName().toStdString();
             if (c.at.x() >= 0) {
                 EXPECT_EQ(solution.pos(), c.at);
@@ -385,7 +385,7 @@ TEST_F(Scale, TheSolutionWindowOpensAtTheWindowsScaleOverTheWordList)
                 EXPECT_EQ(solution.frameGeometry().right(), available().right());
             }
             EXPECT_TRUE(available().contains(solution.frameGeometry()));
-            solution.cmdNewRandom->click();
+            solution.newRandomButton->click();
         });
         boxes.answer({Answer::Yes});
         window->command(Command::Surrender)->trigger();

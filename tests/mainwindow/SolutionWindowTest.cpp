@@ -14,7 +14,7 @@ namespace {
 
 class SolutionWindow : public WindowFixture {
 protected:
-    frmSolution& solution() { return window->solutionWindow(); }
+    quorvane::SolutionWindow& solution() { return window->solutionWindow(); }
 };
 
 TEST_F(SolutionWindow, IsFilledWhileHiddenWithTheSolution)
@@ -29,9 +29,9 @@ TEST_F(SolutionWindow, IsFilledWhileHiddenWithTheSolution)
         ASSERT_EQ(label->text(), QString(QLatin1Char(cell))) << n;
         ASSERT_EQ(label->palette().color(QPalette::Window), cell == ' ' ? buttonFace : QColor(192, 255, 192)) << n;
     }
-    EXPECT_EQ(solution().cmdNewRandom->text(), QStringLiteral("New random puzzle"));
-    EXPECT_EQ(solution().cmdPuzzleNumber->text(), QStringLiteral("New Puzzle (select puzzle number)"));
-    EXPECT_EQ(solution().cmdQuit->text(), QStringLiteral("Quit Quorvane"));
+    EXPECT_EQ(solution().newRandomButton->text(), QStringLiteral("New random puzzle"));
+    EXPECT_EQ(solution().puzzleNumberButton->text(), QStringLiteral("New Puzzle (select puzzle number)"));
+    EXPECT_EQ(solution().quitButton->text(), QStringLiteral("Quit Quorvane"));
     EXPECT_FALSE(solution().windowFlags() & Qt::WindowCloseButtonHint);
 }
 
@@ -41,7 +41,8 @@ TEST_F(SolutionWindow, ButtonsBlinkBoldTogetherEveryTwoSeconds)
     EXPECT_FALSE(solution().blinkTimer.isActive());
     for (const bool bold : {true, false, true}) {
         solution().blink();
-        for (const QPushButton* b : {solution().cmdNewRandom, solution().cmdPuzzleNumber, solution().cmdQuit})
+        for (const QPushButton* b :
+             {solution().newRandomButton, solution().puzzleNumberButton, solution().quitButton})
             EXPECT_EQ(b->font().bold(), bold);
     }
 }
@@ -84,13 +85,13 @@ TEST_F(SolutionWindow, EnterOnAFocusedButtonPressesIt)
                     numberDialog->neverMindButton->click();
                 },
                 &solution());
-            pressKeyOnFocused(solution().cmdPuzzleNumber, key);
+            pressKeyOnFocused(solution().puzzleNumberButton, key);
             EXPECT_TRUE(dialogOpened) << key;
             EXPECT_TRUE(solution().isVisible());
-            pressKeyOnFocused(solution().cmdNewRandom, key);
+            pressKeyOnFocused(solution().newRandomButton, key);
             if (solution().isVisible()) {
                 ADD_FAILURE() << "Enter on \"New random puzzle\" left the window open";
-                solution().cmdNewRandom->click();
+                solution().newRandomButton->click();
             }
         });
         window->command(Command::Surrender)->trigger();
@@ -101,10 +102,10 @@ TEST_F(SolutionWindow, EnterOnAFocusedButtonPressesIt)
     // "Quit Quorvane" ends the program.
     boxes.answer({Answer::Yes});
     whenModal([this](QWidget*) {
-        pressKeyOnFocused(solution().cmdQuit, Qt::Key_Return);
+        pressKeyOnFocused(solution().quitButton, Qt::Key_Return);
         if (solution().isVisible()) {
             ADD_FAILURE() << "Enter on \"Quit Quorvane\" left the window open";
-            solution().cmdQuit->click();
+            solution().quitButton->click();
         }
     });
     window->command(Command::Surrender)->trigger();
@@ -121,11 +122,11 @@ TEST_F(SolutionWindow, EachShowingFocusesNewRandomPuzzleVisibly)
         boxes.answer({Answer::Yes});
         whenModal([&](QWidget*) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(&solution()));
-            EXPECT_EQ(solution().focusWidget(), solution().cmdNewRandom);
+            EXPECT_EQ(solution().focusWidget(), solution().newRandomButton);
             EXPECT_TRUE(solution().testAttribute(Qt::WA_KeyboardFocusChange));
             QTest::keyClick(&solution(), Qt::Key_Tab);
-            EXPECT_EQ(solution().focusWidget(), solution().cmdPuzzleNumber);
-            solution().cmdNewRandom->click();
+            EXPECT_EQ(solution().focusWidget(), solution().puzzleNumberButton);
+            solution().newRandomButton->click();
         });
         window->command(Command::Surrender)->trigger();
         EXPECT_FALSE(solution().isVisible());
@@ -135,7 +136,7 @@ TEST_F(SolutionWindow, EachShowingFocusesNewRandomPuzzleVisibly)
 TEST_F(SolutionWindow, QuitEndsTheProgramWithoutAQuestion)
 {
     boxes.answer({Answer::Yes});
-    whenModal([this](QWidget*) { solution().cmdQuit->click(); });
+    whenModal([this](QWidget*) { solution().quitButton->click(); });
     window->command(Command::Surrender)->trigger();
     EXPECT_FALSE(solution().isVisible());
     EXPECT_FALSE(window->isVisible());
@@ -149,7 +150,7 @@ TEST_F(SolutionWindow, CannotBeClosedExceptThroughItsButtons)
     whenModal([&](QWidget* modal) {
         modal->close();
         stillOpen = modal->isVisible();
-        solution().cmdNewRandom->click();
+        solution().newRandomButton->click();
     });
     window->command(Command::Surrender)->trigger();
     EXPECT_TRUE(stillOpen);
@@ -185,10 +186,10 @@ TEST_F(SolutionWindow, ANumberChosenFromItClosesBothWindowsBeforeThePuzzleIsBuil
                         step = 2;
                     },
                     &solution());
-                solution().cmdPuzzleNumber->click();
+                solution().puzzleNumberButton->click();
             },
             &solution());
-        solution().cmdPuzzleNumber->click();
+        solution().puzzleNumberButton->click();
     });
     window->command(Command::Surrender)->trigger();
     EXPECT_EQ(step, 2);

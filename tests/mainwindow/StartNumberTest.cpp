@@ -4,8 +4,8 @@
 #include "MainWindow.h"
 #include "PrintTestSupport.h"
 #include "ProgramFolder.h"
+#include "SolutionWindow.h"
 #include "StatusStrip.h"
-#include "frmSolution.h"
 
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingSoundPlayer.h"

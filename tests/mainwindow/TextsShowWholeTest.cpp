@@ -189,14 +189,15 @@ TEST_F(TextsShowWhole, WordShadowsOfEveryLength)
 
 TEST_F(TextsShowWhole, SolutionWindowCellsAndBlinkingButtons)
 {
-    frmSolution& solution = window->solutionWindow();
+    SolutionWindow& solution = window->solutionWindow();
     buildPuzzle(1234567);
     for (QLabel* cell : solution.cells)
         expectWhole(*cell);
     expectWholeWith(*solution.cells[0], {u"W"_s, u"M"_s, u"Q"_s});
     for (int tick = 0; tick < 2; ++tick) {
         solution.blink(); // bold, then normal again
-        for (const QPushButton* button : {solution.cmdNewRandom, solution.cmdPuzzleNumber, solution.cmdQuit})
+        for (const QPushButton* button :
+             {solution.newRandomButton, solution.puzzleNumberButton, solution.quitButton})
             expectWhole(*button);
     }
 }

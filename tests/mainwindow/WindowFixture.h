@@ -5,11 +5,11 @@
 #include "GameServices.h"
 #include "MainWindow.h"
 #include "ProgramFolder.h"
+#include "SolutionWindow.h"
 #include "StatusStrip.h"
 #include "WordList.h"
 #include "WordTile.h"
 #include "frmHelp.h"
-#include "frmSolution.h"
 
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingSoundPlayer.h"

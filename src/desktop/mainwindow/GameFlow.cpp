@@ -5,13 +5,13 @@
 #include "Descriptions.h"
 #include "PuzzleMaker.h"
 #include "PuzzleNumberDialog.h"
+#include "SolutionWindow.h"
 #include "SplashWindow.h"
 #include "StartupDictionary.h"
 #include "StatusStrip.h"
 #include "WindowPlacement.h"
 #include "WordList.h"
 #include "frmHelp.h"
-#include "frmSolution.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -60,18 +60,18 @@ std::int32_t GameFlow::puzzleNumber() const
     return playedPuzzle_ ? playedPuzzle_->number : 0;
 }
 
-frmSolution& GameFlow::solutionWindow()
+SolutionWindow& GameFlow::solutionWindow()
 {
     // Made when first needed: its 289 cells and their fonts and colours are
     // not needed before the player gives up or wins, and the start-up is
     // lighter without them.
     if (!solution_) {
-        solution_ = new frmSolution(&window_, services_.locale);
-        connect(solution_, &frmSolution::newRandomPuzzleChosen, this, &GameFlow::solutionNewRandom);
-        connect(solution_, &frmSolution::puzzleNumberChosen, this, &GameFlow::solutionPuzzleNumber);
-        connect(solution_, &frmSolution::quitChosen, this, &GameFlow::quitProgram);
+        solution_ = new SolutionWindow(&window_, services_.locale);
+        connect(solution_, &SolutionWindow::newRandomPuzzleChosen, this, &GameFlow::solutionNewRandom);
+        connect(solution_, &SolutionWindow::puzzleNumberChosen, this, &GameFlow::solutionPuzzleNumber);
+        connect(solution_, &SolutionWindow::quitChosen, this, &GameFlow::quitProgram);
         if (playedPuzzle_)
-            solution_->FillSolutionWindow(*playedPuzzle_);
+            solution_->setPuzzle(*playedPuzzle_);
     }
     return *solution_;
 }
@@ -131,7 +131,7 @@ void GameFlow::playPuzzle(Puzzle puzzle)
 {
     playedPuzzle_ = &play_.startPlay(std::move(puzzle));
     if (solution_)
-        solution_->FillSolutionWindow(*playedPuzzle_);
+        solution_->setPuzzle(*playedPuzzle_);
     strip_.showPuzzleNumber(playedPuzzle_->number, services_.locale);
 }
 
@@ -349,7 +349,7 @@ void GameFlow::showSolution()
                            (available.height() - frame.height()) /
                                static_cast<double>(starting.length(SolutionTwips.height()))});
     }
-    frmSolution& solution = solutionWindow();
+    SolutionWindow& solution = solutionWindow();
     solution.setScale(std::max(1.0, factor));
     QPoint corner = window_.pos() + scale_.point(SolutionFromMainWindow.x(), SolutionFromMainWindow.y());
     if (!available.isEmpty())

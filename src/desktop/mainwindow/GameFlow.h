@@ -28,7 +28,7 @@ class ClientArea;
 class StatusStrip;
 class WordList;
 class frmHelp;
-class frmSolution;
+class SolutionWindow;
 class SplashWindow;
 
 // The flow of a game: start-up, new puzzles (at random, by number, or from
@@ -134,7 +134,7 @@ class GameFlow final : public QObject {
     // Milliseconds between the clock's ticks.
     int clockInterval() const { return clock_.interval(); }
     // The solution window, made at the first call.
-    frmSolution& solutionWindow();
+    SolutionWindow& solutionWindow();
     frmHelp* helpWindow() const;
 
   private:
@@ -183,7 +183,7 @@ class GameFlow final : public QObject {
     QTimer clock_;
     MonotonicTime startTime_;
     QString savedCaption_;
-    frmSolution* solution_ = nullptr; // made when first needed
+    SolutionWindow* solution_ = nullptr; // made when first needed
     // The puzzle being played, as startPlay() returned it: it lasts until
     // the next puzzle.
     const Puzzle* playedPuzzle_ = nullptr;

@@ -29,7 +29,7 @@ class ScreenReaderBridge;
 class StatusStrip;
 class WordList;
 class frmHelp;
-class frmSolution;
+class SolutionWindow;
 class SplashWindow;
 
 // The main window: the board, the word list and the status strip, and the
@@ -118,7 +118,7 @@ class MainWindow final : public QMainWindow, private GameFlow::Play {
     const FocusMark* focusMark() const { return focusMark_; }
     GameFlow& gameFlow() { return *flow_; }
     std::int32_t puzzleNumber() const { return flow_->puzzleNumber(); }
-    frmSolution& solutionWindow() { return flow_->solutionWindow(); }
+    SolutionWindow& solutionWindow() { return flow_->solutionWindow(); }
     frmHelp* helpWindow() const { return flow_->helpWindow(); }
 
   protected:

@@ -22,15 +22,15 @@ namespace quorvane {
 // filled while hidden for every puzzle and shown modally only after success
 // or surrender. It has no close box; its three buttons are the only way on,
 // and what they do belongs to the main window, which listens to its signals.
-class frmSolution final : public QDialog {
+class SolutionWindow final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmSolution(QWidget* parent = nullptr, QLocale locale = QLocale());
+    explicit SolutionWindow(QWidget* parent = nullptr, QLocale locale = QLocale());
 
     // Writes the board cells from the puzzle's solution and the caption
     // "A solution to puzzle " with its grouped number.
-    void FillSolutionWindow(const Puzzle& puzzle);
+    void setPuzzle(const Puzzle& puzzle);
 
     // Starts the blinking and shows the window modally, the keyboard's
     // focus shown on "New random puzzle"; returns when the window has been
@@ -51,9 +51,9 @@ public:
 
     std::array<QLabel*, BoardCellCount> cells{};
     QFrame* divider = nullptr;
-    QPushButton* cmdNewRandom = nullptr;
-    QPushButton* cmdPuzzleNumber = nullptr;
-    QPushButton* cmdQuit = nullptr;
+    QPushButton* newRandomButton = nullptr;
+    QPushButton* puzzleNumberButton = nullptr;
+    QPushButton* quitButton = nullptr;
     QTimer blinkTimer;
     bool blinkBold = false;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frmSolution.h"
+#include "SolutionWindow.h"
 
 #include "NumberFormat.h"
 #include "Pictures.h"
@@ -26,9 +26,9 @@ constexpr int CellSide = 300;
 
 } // namespace
 
-frmSolution::frmSolution(QWidget* parent, QLocale locale) : QDialog(parent), locale_(std::move(locale))
+SolutionWindow::SolutionWindow(QWidget* parent, QLocale locale) : QDialog(parent), locale_(std::move(locale))
 {
-    setObjectName(QStringLiteral("frmSolution"));
+    setObjectName(QStringLiteral("solutionWindow"));
     // No control box: a title bar without close, minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowIcon(programIcon());
@@ -40,10 +40,10 @@ frmSolution::frmSolution(QWidget* parent, QLocale locale) : QDialog(parent), loc
     fitTexts();
 
     blinkTimer.setInterval(2000);
-    connect(&blinkTimer, &QTimer::timeout, this, &frmSolution::blink);
+    connect(&blinkTimer, &QTimer::timeout, this, &SolutionWindow::blink);
 }
 
-void frmSolution::createCells()
+void SolutionWindow::createCells()
 {
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSizeF(11.25);
@@ -69,7 +69,7 @@ void frmSolution::createCells()
     placeInTwips(divider, QRect(0, 5160, 5160, TwipsPerPixel), scale_);
 }
 
-void frmSolution::createButtons()
+void SolutionWindow::createButtons()
 {
     auto button = [this](const QString& caption, const char* name, int left, int width) {
         auto* b = new WrappingButton(caption, this);
@@ -79,15 +79,16 @@ void frmSolution::createButtons()
         placeInTwips(b, QRect(left, 5220, width, 735), scale_);
         return b;
     };
-    cmdNewRandom = button(QStringLiteral("New random puzzle"), "cmdNewRandom", 120, 1455);
-    cmdPuzzleNumber = button(QStringLiteral("New Puzzle (select puzzle number)"), "cmdPuzzleNumber", 1680, 1575);
-    cmdQuit = button(QStringLiteral("Quit Quorvane"), "cmdQuit", 3360, 1575);
-    connect(cmdNewRandom, &QPushButton::clicked, this, &frmSolution::newRandomPuzzleChosen);
-    connect(cmdPuzzleNumber, &QPushButton::clicked, this, &frmSolution::puzzleNumberChosen);
-    connect(cmdQuit, &QPushButton::clicked, this, &frmSolution::quitChosen);
+    newRandomButton = button(QStringLiteral("New random puzzle"), "newRandomButton", 120, 1455);
+    puzzleNumberButton =
+        button(QStringLiteral("New Puzzle (select puzzle number)"), "puzzleNumberButton", 1680, 1575);
+    quitButton = button(QStringLiteral("Quit Quorvane"), "quitButton", 3360, 1575);
+    connect(newRandomButton, &QPushButton::clicked, this, &SolutionWindow::newRandomPuzzleChosen);
+    connect(puzzleNumberButton, &QPushButton::clicked, this, &SolutionWindow::puzzleNumberChosen);
+    connect(quitButton, &QPushButton::clicked, this, &SolutionWindow::quitChosen);
 }
 
-void frmSolution::fitTexts()
+void SolutionWindow::fitTexts()
 {
     // A cell shows one capital letter.
     QStringList letters;
@@ -98,20 +99,20 @@ void frmSolution::fitTexts()
         cell->setFont(cells[0]->font());
 
     // The captions blink between bold and normal: they are fitted in bold.
-    for (QPushButton* b : {cmdNewRandom, cmdPuzzleNumber, cmdQuit}) {
+    for (QPushButton* b : {newRandomButton, puzzleNumberButton, quitButton}) {
         QFont bold = b->font();
         bold.setBold(true);
         b->setFont(bold);
     }
-    quorvane::fitTexts({{cmdNewRandom, {}}, {cmdPuzzleNumber, {}}, {cmdQuit, {}}});
-    for (QPushButton* b : {cmdNewRandom, cmdPuzzleNumber, cmdQuit}) {
+    quorvane::fitTexts({{newRandomButton, {}}, {puzzleNumberButton, {}}, {quitButton, {}}});
+    for (QPushButton* b : {newRandomButton, puzzleNumberButton, quitButton}) {
         QFont font = b->font();
         font.setBold(blinkBold);
         b->setFont(font);
     }
 }
 
-void frmSolution::setScale(double factor)
+void SolutionWindow::setScale(double factor)
 {
     if (factor == scale_.factor)
         return;
@@ -122,7 +123,7 @@ void frmSolution::setScale(double factor)
     fitTexts();
 }
 
-void frmSolution::FillSolutionWindow(const Puzzle& puzzle)
+void SolutionWindow::setPuzzle(const Puzzle& puzzle)
 {
     const QColor buttonFace = palette().color(QPalette::Button);
     for (const Cell cell : allCells()) {
@@ -135,18 +136,18 @@ void frmSolution::FillSolutionWindow(const Puzzle& puzzle)
     setWindowTitle(QStringLiteral("A solution to puzzle ") + formatPuzzleNumber(puzzle.number, locale_));
 }
 
-void frmSolution::showModally()
+void SolutionWindow::showModally()
 {
     // Every showing starts on "New random puzzle", marked as the keyboard's
     // focus is, whichever button had it the last time.
-    cmdNewRandom->setFocus(Qt::TabFocusReason);
+    newRandomButton->setFocus(Qt::TabFocusReason);
     setAttribute(Qt::WA_KeyboardFocusChange);
     blinkTimer.start();
     closingByProgram_ = false;
     exec();
 }
 
-void frmSolution::closeWindow()
+void SolutionWindow::closeWindow()
 {
     blinkTimer.stop();
     closingByProgram_ = true;
@@ -155,23 +156,23 @@ void frmSolution::closeWindow()
     hide();
 }
 
-void frmSolution::blink()
+void SolutionWindow::blink()
 {
     blinkBold = !blinkBold;
-    for (QPushButton* b : {cmdNewRandom, cmdPuzzleNumber, cmdQuit}) {
+    for (QPushButton* b : {newRandomButton, puzzleNumberButton, quitButton}) {
         QFont font = b->font();
         font.setBold(blinkBold);
         b->setFont(font);
     }
 }
 
-void frmSolution::reject()
+void SolutionWindow::reject()
 {
     // Esc is the window's cancel button: "New random puzzle".
-    cmdNewRandom->click();
+    newRandomButton->click();
 }
 
-void frmSolution::changeEvent(QEvent* event)
+void SolutionWindow::changeEvent(QEvent* event)
 {
     // Activating a window forgets that the keyboard moved its focus; here
     // the focus stays drawn as the keyboard's.
@@ -182,7 +183,7 @@ void frmSolution::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
 }
 
-void frmSolution::closeEvent(QCloseEvent* event)
+void SolutionWindow::closeEvent(QCloseEvent* event)
 {
     // Without a close box the window is left only through its buttons; a
     // close from the desktop's keyboard shortcut is refused like the box.
