@@ -5,11 +5,11 @@
 // is said at once of each key and of the end of play.
 #include "HandMadePuzzle.h"
 
+#include "HelpWindow.h"
 #include "MainWindowAccessibility.h"
 #include "PuzzleNumberDialog.h"
 #include "ScreenReaderBridge.h"
 #include "Twips.h"
-#include "frmHelp.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -438,7 +438,7 @@ TEST_F(Scale, DialogsAndBoxesOpenAtTheWindowsScaleOverIt)
                          BoxIcon::None);
 
         trigger(Command::Help);
-        frmHelp* help = window->helpWindow();
+        HelpWindow* help = window->helpWindow();
         ASSERT_NE(help, nullptr);
         EXPECT_EQ(help->size(), QSize(739, 446) * factor);
         EXPECT_EQ(help->textBox->geometry(), QRect(QPoint(8, 8) * factor, QSize(728, 433) * factor));

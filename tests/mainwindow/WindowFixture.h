@@ -3,13 +3,13 @@
 
 #include "ClientArea.h"
 #include "GameServices.h"
+#include "HelpWindow.h"
 #include "MainWindow.h"
 #include "ProgramFolder.h"
 #include "SolutionWindow.h"
 #include "StatusStrip.h"
 #include "WordList.h"
 #include "WordTile.h"
-#include "frmHelp.h"
 
 #include "fakes/FakeClock.h"
 #include "fakes/RecordingSoundPlayer.h"

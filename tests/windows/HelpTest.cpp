@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "HelpWindow.h"
 #include "ProgramInfo.h"
 #include "Twips.h"
-#include "frmHelp.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -50,30 +50,30 @@ TEST(HelpText, IsTheWholeHelpTextExactly)
         "   If you want to create a new puzzle even though the current puzzle has not been completed or "
         "surrendered, click 'File' menu item, then click 'New Random Puzzle' or 'New Puzzle (select "
         "puzzle number)'."_s;
-    EXPECT_EQ(frmHelp::helpText(), expected);
+    EXPECT_EQ(HelpWindow::helpText(), expected);
 }
 
 TEST(HelpText, CopyrightTextIsTheVersionLineAnEmptyLineAndTheNotice)
 {
     const QString version = QString::fromLatin1(QUORVANE_VERSION);
     EXPECT_TRUE(QRegularExpression(u"^\\d+\\.\\d+\\.\\d+$"_s).match(version).hasMatch()) << QUORVANE_VERSION;
-    EXPECT_EQ(frmHelp::copyrightText(), u"Quorvane Version "_s + version + u"\r\n\r\n"_s + copyrightNotice());
+    EXPECT_EQ(HelpWindow::copyrightText(), u"Quorvane Version "_s + version + u"\r\n\r\n"_s + copyrightNotice());
     EXPECT_FALSE(copyrightNotice().contains(u'\n'));
 }
 
 TEST(HelpWindow, HelpShowsTheRulesReadOnly)
 {
-    frmHelp help;
+    HelpWindow help;
     help.showHelp();
     EXPECT_TRUE(help.isVisible());
     EXPECT_EQ(help.windowTitle(), u"Quorvane Help"_s);
-    EXPECT_EQ(help.textBox->toPlainText(), asShown(frmHelp::helpText()));
+    EXPECT_EQ(help.textBox->toPlainText(), asShown(HelpWindow::helpText()));
     EXPECT_TRUE(help.rect().contains(help.textBox->geometry()));
     EXPECT_FALSE(help.rect().intersects(help.closeButton->geometry())) << "the button is never seen";
 
     help.textBox->setFocus();
     QTest::keyClicks(help.textBox, u"x"_s);
-    EXPECT_EQ(help.textBox->toPlainText(), asShown(frmHelp::helpText())) << "the player cannot change it";
+    EXPECT_EQ(help.textBox->toPlainText(), asShown(HelpWindow::helpText())) << "the player cannot change it";
     help.textBox->selectAll();
     EXPECT_TRUE(help.textBox->textCursor().hasSelection()) << "but can select it";
 }
@@ -82,14 +82,14 @@ class HelpFromState : public ::testing::TestWithParam<Qt::WindowState> {};
 
 TEST_P(HelpFromState, ComesBackNormalWithTheHelpText)
 {
-    frmHelp help;
+    HelpWindow help;
     help.showCopyright();
     help.setWindowState(GetParam());
     help.showHelp();
     EXPECT_TRUE(help.isVisible());
     EXPECT_EQ(help.windowState(), Qt::WindowNoState);
     EXPECT_EQ(help.windowTitle(), u"Quorvane Help"_s);
-    EXPECT_EQ(help.textBox->toPlainText(), asShown(frmHelp::helpText()));
+    EXPECT_EQ(help.textBox->toPlainText(), asShown(HelpWindow::helpText()));
 }
 
 INSTANTIATE_TEST_SUITE_P(MinimisedOrMaximised, HelpFromState,
@@ -100,26 +100,26 @@ int helpWindowsShown()
 {
     int shown = 0;
     for (QWidget* window : QApplication::topLevelWidgets())
-        shown += qobject_cast<frmHelp*>(window) && window->isVisible() ? 1 : 0;
+        shown += qobject_cast<HelpWindow*>(window) && window->isVisible() ? 1 : 0;
     return shown;
 }
 
 TEST(HelpWindow, CopyrightWhileHelpShowsTurnsTheSameWindow)
 {
-    frmHelp help;
+    HelpWindow help;
     help.showHelp();
     help.showCopyright();
     EXPECT_EQ(helpWindowsShown(), 1);
     EXPECT_TRUE(help.isVisible());
     EXPECT_EQ(help.windowTitle(), u"Quorvane Copyright Information"_s);
-    EXPECT_EQ(help.textBox->toPlainText(), asShown(frmHelp::copyrightText()));
+    EXPECT_EQ(help.textBox->toPlainText(), asShown(HelpWindow::copyrightText()));
 }
 
 class HelpClosingKey : public ::testing::TestWithParam<Qt::Key> {};
 
 TEST_P(HelpClosingKey, ClosesTheWindowEvenFromTheText)
 {
-    frmHelp help;
+    HelpWindow help;
     for (QWidget* target : {static_cast<QWidget*>(help.textBox), static_cast<QWidget*>(&help)}) {
         help.showHelp();
         target->setFocus();
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(EnterAndEsc, HelpClosingKey,
 
 TEST(HelpWindow, OtherKeysLeaveItOpen)
 {
-    frmHelp help;
+    HelpWindow help;
     help.showHelp();
     help.textBox->setFocus();
     for (const Qt::Key key : {Qt::Key_Space, Qt::Key_A, Qt::Key_Down, Qt::Key_Tab})

@@ -3,6 +3,7 @@
 
 #include "ClientArea.h"
 #include "Descriptions.h"
+#include "HelpWindow.h"
 #include "PuzzleMaker.h"
 #include "PuzzleNumberDialog.h"
 #include "SolutionWindow.h"
@@ -11,7 +12,6 @@
 #include "StatusStrip.h"
 #include "WindowPlacement.h"
 #include "WordList.h"
-#include "frmHelp.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -287,12 +287,12 @@ bool GameFlow::windowClosing(bool spontaneous)
 void GameFlow::showHelp()
 {
     if (!help_)
-        help_ = new frmHelp(&window_);
+        help_ = new HelpWindow(&window_);
     help_->setScale(scale_.factor);
     help_->showHelp();
 }
 
-frmHelp* GameFlow::helpWindow() const
+HelpWindow* GameFlow::helpWindow() const
 {
     return help_;
 }
@@ -300,7 +300,7 @@ frmHelp* GameFlow::helpWindow() const
 void GameFlow::showCopyright()
 {
     if (!help_)
-        help_ = new frmHelp(&window_);
+        help_ = new HelpWindow(&window_);
     help_->setScale(scale_.factor);
     help_->showCopyright();
 }
@@ -308,7 +308,7 @@ void GameFlow::showCopyright()
 void GameFlow::showKeys()
 {
     if (!help_)
-        help_ = new frmHelp(&window_);
+        help_ = new HelpWindow(&window_);
     help_->showKeys();
 }
 

@@ -27,7 +27,7 @@ class PuzzleMaker;
 class ClientArea;
 class StatusStrip;
 class WordList;
-class frmHelp;
+class HelpWindow;
 class SolutionWindow;
 class SplashWindow;
 
@@ -135,7 +135,7 @@ class GameFlow final : public QObject {
     int clockInterval() const { return clock_.interval(); }
     // The solution window, made at the first call.
     SolutionWindow& solutionWindow();
-    frmHelp* helpWindow() const;
+    HelpWindow* helpWindow() const;
 
   private:
     // A modal window opened by the flow takes the pointer from a drag.
@@ -187,7 +187,7 @@ class GameFlow final : public QObject {
     // The puzzle being played, as startPlay() returned it: it lasts until
     // the next puzzle.
     const Puzzle* playedPuzzle_ = nullptr;
-    QPointer<frmHelp> help_;
+    QPointer<HelpWindow> help_;
     QPointer<SplashWindow> splash_;
     bool closingByProgram_ = false;
     bool sessionEnding_ = false;

@@ -28,7 +28,7 @@ class ProgramModule;
 class ScreenReaderBridge;
 class StatusStrip;
 class WordList;
-class frmHelp;
+class HelpWindow;
 class SolutionWindow;
 class SplashWindow;
 
@@ -119,7 +119,7 @@ class MainWindow final : public QMainWindow, private GameFlow::Play {
     GameFlow& gameFlow() { return *flow_; }
     std::int32_t puzzleNumber() const { return flow_->puzzleNumber(); }
     SolutionWindow& solutionWindow() { return flow_->solutionWindow(); }
-    frmHelp* helpWindow() const { return flow_->helpWindow(); }
+    HelpWindow* helpWindow() const { return flow_->helpWindow(); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;

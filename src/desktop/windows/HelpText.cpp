@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help text and the version and copyright text of the help window.
+#include "HelpWindow.h"
 #include "ProgramInfo.h"
-#include "frmHelp.h"
 
 #include <QStringList>
 
@@ -12,7 +12,7 @@ const QString LineBreak = QStringLiteral("\r\n");
 
 } // namespace
 
-QString frmHelp::helpText()
+QString HelpWindow::helpText()
 {
     // Paragraphs are parted by an empty line, except the two headings, which
     // end in a single line break. Sentences are parted by two spaces (three
@@ -55,12 +55,12 @@ QString frmHelp::helpText()
                "Puzzle' or 'New Puzzle (select puzzle number)'.");
 }
 
-QString frmHelp::copyrightText()
+QString HelpWindow::copyrightText()
 {
     return QStringLiteral("Quorvane Version ") + programVersion() + LineBreak + LineBreak + copyrightNotice();
 }
 
-QString frmHelp::keysText()
+QString HelpWindow::keysText()
 {
     static const char* const lines[] = {
         "Every puzzle can be solved with the keys alone.",

@@ -15,11 +15,11 @@ namespace quorvane {
 // modeless window with one read-only text. The main window keeps one of it;
 // the "&Help" and "&Copyright" commands bring it up with their caption and
 // text. Enter and Esc close it, even from inside the text.
-class frmHelp final : public QWidget {
+class HelpWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit frmHelp(QWidget* parent = nullptr);
+    explicit HelpWindow(QWidget* parent = nullptr);
 
     // Shows the window (centred if it was closed, to the front if it is
     // open), restores its normal state, and sets the help caption and text.
@@ -45,10 +45,8 @@ public:
     // "Quorvane Version 1.0.1", an empty line, and the copyright notice.
     static QString copyrightText();
 
-    // The hidden button that Enter and Esc press; it closes the window.
-    void closeButton_Click();
-
     QPlainTextEdit* textBox = nullptr;
+    // The hidden button that Enter and Esc press; it closes the window.
     QPushButton* closeButton = nullptr;
 
 protected:

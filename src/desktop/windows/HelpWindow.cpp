@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frmHelp.h"
+#include "HelpWindow.h"
 
 #include "Pictures.h"
 #include "Twips.h"
@@ -29,7 +29,7 @@ bool closesWindow(const QKeyEvent& key)
 
 } // namespace
 
-frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window)
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setWindowIcon(programIcon());
     resize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
@@ -51,25 +51,25 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window)
     closeButton = new QPushButton(this);
     closeButton->setObjectName(QStringLiteral("closeButton"));
     closeButton->setGeometry(twipsToPixels(-2000, 840, 1215, 495));
-    connect(closeButton, &QPushButton::clicked, this, &frmHelp::closeButton_Click);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void frmHelp::showHelp()
+void HelpWindow::showHelp()
 {
     showWith(QStringLiteral("Quorvane Help"), helpText());
 }
 
-void frmHelp::showCopyright()
+void HelpWindow::showCopyright()
 {
     showWith(QStringLiteral("Quorvane Copyright Information"), copyrightText());
 }
 
-void frmHelp::showKeys()
+void HelpWindow::showKeys()
 {
     showWith(QStringLiteral("Quorvane Keys"), keysText());
 }
 
-void frmHelp::showWith(const QString& caption, const QString& text)
+void HelpWindow::showWith(const QString& caption, const QString& text)
 {
     // A closed window opens anew, centred on the screen, or over the window
     // it belongs to when that is zoomed; an open one comes to the front.
@@ -88,7 +88,7 @@ void frmHelp::showWith(const QString& caption, const QString& text)
     textBox->setPlainText(text);
 }
 
-void frmHelp::setScale(double factor)
+void HelpWindow::setScale(double factor)
 {
     if (factor == scale_.factor)
         return;
@@ -100,12 +100,7 @@ void frmHelp::setScale(double factor)
     textBox->setFont(font);
 }
 
-void frmHelp::closeButton_Click()
-{
-    close();
-}
-
-void frmHelp::keyPressEvent(QKeyEvent* event)
+void HelpWindow::keyPressEvent(QKeyEvent* event)
 {
     // The read-only text box passes Enter and Esc on to the window.
     if (closesWindow(*event)) {
