@@ -37,7 +37,7 @@ TEST(CrossingPlacement, WorkedExampleCrossesTheTOfCart)
     ASSERT_TRUE(generator.Found);
     EXPECT_EQ(draws.used(), 4);
     EXPECT_EQ(generator.PuzzleWordCount, 2);
-    EXPECT_EQ(generator.PuzzleWords[1].Word, "TOAST");
+    EXPECT_EQ(generator.PuzzleWords[1], "TOAST");
     EXPECT_EQ(generator.CurrentPlacement, placementAt(4, 1, false, 5));
     for (int row = 1; row <= 5; ++row)
         EXPECT_EQ(generator.GenGrid(4, row), "TOAST"[row - 1]) << boardText(generator.GenGrid);
@@ -78,7 +78,7 @@ TEST_P(GridTestsTest, NewWordTouchesOthersOnlyWhereItCrossesThem)
     generator.AddCrossingWord();
 
     ASSERT_TRUE(generator.Found) << boardText(generator.GenGrid);
-    EXPECT_EQ(generator.PuzzleWords[1].Word, c.word) << boardText(generator.GenGrid);
+    EXPECT_EQ(generator.PuzzleWords[1], c.word) << boardText(generator.GenGrid);
     EXPECT_EQ(generator.CurrentPlacement, placementAt(c.column, 5, false, 4));
     for (std::size_t k = 0; k < c.letterCells.size(); ++k)
         EXPECT_EQ(generator.GenGrid(c.letterCells[k].first, c.letterCells[k].second), c.letters[k]);
@@ -115,7 +115,7 @@ TEST(CrossingPlacement, FromTheBottomRowOnlyTheLastOffsetFits)
 
     ASSERT_TRUE(generator.Found);
     EXPECT_EQ(draws.used(), 4);
-    EXPECT_EQ(generator.PuzzleWords[1].Word, "CODA"); // the only word ending in A
+    EXPECT_EQ(generator.PuzzleWords[1], "CODA"); // the only word ending in A
     EXPECT_EQ(generator.CurrentPlacement, placementAt(6, 14, false, 4));
 }
 
@@ -137,7 +137,7 @@ TEST(CrossingPlacement, WhenNothingFitsNothingChanges)
     EXPECT_FALSE(generator.Found);
     EXPECT_EQ(generator.GenGrid, before);
     EXPECT_EQ(generator.PuzzleWordCount, 1);
-    EXPECT_EQ(generator.PuzzleWords[1].Word, "");
+    EXPECT_EQ(generator.PuzzleWords[1], "");
     EXPECT_EQ(generator.CurrentPlacement, cart);
 }
 

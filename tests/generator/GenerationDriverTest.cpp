@@ -66,7 +66,7 @@ TEST(PlaceFirstWord, DrawsOrientationLengthAndIndexAndStartsAtTheTopLeft)
         EXPECT_EQ(generator.CurrentPlacement, c.placement) << c.word;
         EXPECT_EQ(lettersAlong(generator.GenGrid, c.placement), c.word);
         EXPECT_EQ(generator.PuzzleWordCount, 1);
-        EXPECT_EQ(generator.PuzzleWords[0].Word, c.word);
+        EXPECT_EQ(generator.PuzzleWords[0], c.word);
         EXPECT_EQ(generator.FirstWord, c.word);
         EXPECT_EQ(generator.FirstWordAcross, c.placement.Horizontal);
         EXPECT_EQ(generator.FrontierCount, 0);
@@ -123,8 +123,8 @@ TEST_P(CornerPassTest, PlacesTheWordAlongTheEdgeOfAnEmptyCorner)
     EXPECT_EQ(draws->used(), 2);
     EXPECT_EQ(generator->CurrentPlacement, expectedPlacement());
     EXPECT_EQ(generator->PuzzleWordCount, 1);
-    EXPECT_EQ(generator->PuzzleWords[0].Word, dictionary->table(GetParam().length).entry(1));
-    EXPECT_EQ(lettersAlong(generator->GenGrid, expectedPlacement()), generator->PuzzleWords[0].Word);
+    EXPECT_EQ(generator->PuzzleWords[0], dictionary->table(GetParam().length).entry(1));
+    EXPECT_EQ(lettersAlong(generator->GenGrid, expectedPlacement()), generator->PuzzleWords[0]);
 }
 
 TEST_P(CornerPassTest, FailsWithoutAWordDrawWhenAnyTestedCellHoldsALetter)
@@ -231,7 +231,7 @@ TEST(CornerStep, TriesTheOtherOrientationWithANewLengthAndCandidate)
 
     const Placement down = placementAt(1, 12, false, 6);
     EXPECT_EQ(generator.PuzzleWordCount, 1);
-    EXPECT_EQ(generator.PuzzleWords[0].Word, "JKLMNO");
+    EXPECT_EQ(generator.PuzzleWords[0], "JKLMNO");
     EXPECT_EQ(lettersAlong(generator.GenGrid, down), "JKLMNO");
     ASSERT_EQ(generator.FrontierCount, 1);
     EXPECT_EQ(generator.Frontier[0], down);
@@ -276,7 +276,7 @@ TEST(SweepFrontier, VisitsEntriesAppendedDuringTheSweep)
 
     const Placement toys = placementAt(4, 1, false, 4);
     EXPECT_EQ(generator.PuzzleWordCount, 3);
-    EXPECT_EQ(generator.PuzzleWords[2].Word, "TOYS");
+    EXPECT_EQ(generator.PuzzleWords[2], "TOYS");
     ASSERT_EQ(generator.FrontierCount, 3);
     EXPECT_EQ(generator.Frontier[2], toys);
     EXPECT_EQ(generator.CurrentPlacement, toys);
@@ -352,14 +352,14 @@ TEST(GeneratePuzzle, WithoutAnyPossibleCrossingPlacesOnlyTheFirstAndCornerWords)
         generator.GeneratePuzzle();
         ASSERT_GE(generator.PuzzleWordCount, 1);
         ASSERT_LE(generator.PuzzleWordCount, 3) << "puzzle " << number;
-        EXPECT_EQ(generator.PuzzleWords[0].Word, generator.FirstWord);
+        EXPECT_EQ(generator.PuzzleWords[0], generator.FirstWord);
         EXPECT_EQ(generator.FrontierCount, generator.PuzzleWordCount - 1);
         for (int k = 1; k < generator.PuzzleWordCount; ++k) {
             const Placement& corner = generator.Frontier[static_cast<std::size_t>(k - 1)];
             const bool touchesCorner = (corner.StartCol == 1 || corner.EndCol == 17) &&
                                        (corner.StartRow == 1 || corner.EndRow == 17);
             EXPECT_TRUE(touchesCorner) << "puzzle " << number << "\n" << boardText(generator.GenGrid);
-            EXPECT_NE(generator.PuzzleWords[static_cast<std::size_t>(k)].Word, generator.FirstWord);
+            EXPECT_NE(generator.PuzzleWords[static_cast<std::size_t>(k)], generator.FirstWord);
         }
     }
 }

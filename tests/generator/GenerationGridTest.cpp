@@ -23,12 +23,11 @@ class GenerationGridTest : public ::testing::Test {
 
 TEST_F(GenerationGridTest, ResetLeavesBorderEmptyBoardAndClearedLists)
 {
-    // Leave a previous puzzle behind, with a tile placed on the board.
+    // Leave a previous puzzle behind.
     generator.ResetGeneration();
     placeWord(generator, placementAt(3, 3, true, 6), "CARTON");
     generator.CurrentPlacement = placementAt(3, 3, true, 6);
     generator.AppendFrontier();
-    generator.PuzzleWords[0] = {true, 120, 240, 17, "CARTON"};
 
     generator.ResetGeneration();
 
@@ -40,13 +39,8 @@ TEST_F(GenerationGridTest, ResetLeavesBorderEmptyBoardAndClearedLists)
     }
     EXPECT_EQ(generator.PuzzleWordCount, 0);
     EXPECT_EQ(generator.FrontierCount, 0);
-    for (const PlacedWord& entry : generator.PuzzleWords) {
-        EXPECT_FALSE(entry.Placed);
-        EXPECT_EQ(entry.HomeLeft, 0);
-        EXPECT_EQ(entry.HomeTop, 0);
-        EXPECT_EQ(entry.PlacedCell, 0);
-        EXPECT_EQ(entry.Word, "");
-    }
+    for (const std::string& entry : generator.PuzzleWords)
+        EXPECT_EQ(entry, "");
 }
 
 TEST_F(GenerationGridTest, ResetKeepsTheFirstWordOfThePreviousPuzzle)
@@ -96,9 +90,9 @@ TEST_F(GenerationGridTest, WordListAndFrontierAreNumberedFromOneInOrder)
     generator.AppendFrontier();
 
     EXPECT_EQ(generator.PuzzleWordCount, 2);
-    EXPECT_EQ(generator.PuzzleWords[0].Word, "CART");
-    EXPECT_EQ(generator.PuzzleWords[1].Word, "TOAST");
-    EXPECT_EQ(generator.PuzzleWords[2].Word, "");
+    EXPECT_EQ(generator.PuzzleWords[0], "CART");
+    EXPECT_EQ(generator.PuzzleWords[1], "TOAST");
+    EXPECT_EQ(generator.PuzzleWords[2], "");
     EXPECT_EQ(generator.FrontierCount, 1);
     EXPECT_EQ(generator.Frontier[0], second);
     EXPECT_EQ(generator.GenGrid(4, 1), 'T'); // the crossing, written twice
@@ -115,7 +109,7 @@ TEST_F(GenerationGridTest, ASmallerSecondPuzzleLeavesNothingOfTheFirst)
     placeWord(generator, placementAt(1, 1, true, 4), "CART");
 
     for (int k = 2; k <= MaxPuzzleWords; ++k)
-        EXPECT_EQ(generator.PuzzleWords[static_cast<std::size_t>(k - 1)].Word, "") << "entry " << k;
+        EXPECT_EQ(generator.PuzzleWords[static_cast<std::size_t>(k - 1)], "") << "entry " << k;
     for (int row = 1; row <= 17; ++row) {
         for (int column = 1; column <= 17; ++column) {
             if (row != 1 || column > 4) {

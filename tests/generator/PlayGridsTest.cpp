@@ -1,26 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The play layers derived from a generated grid, and the cell coordinate table.
+// The play layers derived from a generated grid.
 #include "PlayGrids.h"
 
 #include <gtest/gtest.h>
 
 namespace quorvane {
 namespace {
-
-TEST(PlayGrids, CellCoordsRunRowByRowFromTheTopLeft)
-{
-    PlayGrids grids;
-    grids.BuildCellCoords();
-    const std::pair<int, CellCoord> pinned[] = {
-        {0, {1, 1}}, {16, {17, 1}}, {17, {1, 2}}, {144, {9, 9}}, {288, {17, 17}},
-    };
-    for (const auto& [n, coord] : pinned)
-        EXPECT_EQ(grids.CellCoords[static_cast<std::size_t>(n)], coord) << "cell " << n;
-    for (int n = 0; n < BoardCellCount; ++n) {
-        const CellCoord& coord = grids.CellCoords[static_cast<std::size_t>(n)];
-        EXPECT_EQ(17 * (coord.row - 1) + (coord.column - 1), n);
-    }
-}
 
 TEST(PlayGrids, LayersOpenTheLetterCellsAndBlockTheRest)
 {

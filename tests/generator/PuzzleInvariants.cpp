@@ -24,7 +24,7 @@ std::string describeRun(const Run& run)
 
 const std::string& wordOf(const Generator& generator, int k)
 {
-    return generator.PuzzleWords[static_cast<std::size_t>(k - 1)].Word;
+    return generator.PuzzleWords[static_cast<std::size_t>(k - 1)];
 }
 
 // The maximal runs of two or more letter cells, across and down.

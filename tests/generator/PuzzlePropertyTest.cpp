@@ -80,7 +80,7 @@ TEST_F(PuzzleProperties, PinnedPuzzlesKeepTheirWords)
         generator.GeneratePuzzle();
         std::vector<std::string> words;
         for (int k = 1; k <= generator.PuzzleWordCount; ++k)
-            words.push_back(generator.PuzzleWords[static_cast<std::size_t>(k - 1)].Word);
+            words.push_back(generator.PuzzleWords[static_cast<std::size_t>(k - 1)]);
         EXPECT_EQ(words, p.words) << "puzzle " << p.number;
     }
 }

@@ -23,7 +23,7 @@ std::uint64_t puzzleDigest(const Generator& generator)
         for (const char cell : row)
             mix(static_cast<unsigned char>(cell));
     for (int k = 1; k <= generator.PuzzleWordCount; ++k) {
-        for (const char letter : generator.PuzzleWords[static_cast<std::size_t>(k - 1)].Word)
+        for (const char letter : generator.PuzzleWords[static_cast<std::size_t>(k - 1)])
             mix(static_cast<unsigned char>(letter));
         mix('/');
     }

@@ -97,7 +97,7 @@ TEST(PuzzleTool, PrintsEachPuzzleAsItsNumberGridAndWords)
         }
         std::string words = "words:";
         for (int k = 1; k <= generator.PuzzleWordCount; ++k)
-            words += " " + generator.PuzzleWords[static_cast<std::size_t>(k - 1)].Word;
+            words += " " + generator.PuzzleWords[static_cast<std::size_t>(k - 1)];
         EXPECT_EQ(lines[first + 18], words);
     }
 }

@@ -25,8 +25,8 @@ TEST_F(PlayBoard, ListsTheWordsByLengthThenAlphabetWithoutTouchingTheGenerator)
         EXPECT_FALSE(board.tile(t).placed());
     }
     EXPECT_EQ(words, (std::vector<std::string>{"CART", "DOVE", "ENDS", "SALT", "LUCID", "STONE"}));
-    EXPECT_EQ(generator.PuzzleWords[0].Word, "STONE");
-    EXPECT_EQ(generator.PuzzleWords[5].Word, "DOVE");
+    EXPECT_EQ(generator.PuzzleWords[0], "STONE");
+    EXPECT_EQ(generator.PuzzleWords[5], "DOVE");
     EXPECT_EQ(board.puzzle().acrossStarts, (std::vector<int>{Stone, Lucid, Cart}));
     EXPECT_EQ(board.puzzle().downStarts, (std::vector<int>{Stone, EndsCell, Dove}));
     EXPECT_TRUE(board.puzzle().isBlank(Stone + 1));

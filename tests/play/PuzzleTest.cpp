@@ -73,7 +73,7 @@ TEST(Puzzles, TheMakerGivesTheNumbersPuzzleAsTheGeneratorMakesIt)
         ASSERT_EQ(puzzle.wordCount(), generator.PuzzleWordCount);
         for (int k = 0; k < puzzle.wordCount(); ++k)
             EXPECT_EQ(puzzle.wordsAsPlaced[static_cast<std::size_t>(k)],
-                      generator.PuzzleWords[static_cast<std::size_t>(k)].Word);
+                      generator.PuzzleWords[static_cast<std::size_t>(k)]);
         // The word list: by length, then alphabetical.
         for (std::size_t k = 1; k < puzzle.words.size(); ++k) {
             const std::string& a = puzzle.words[k - 1];

@@ -19,9 +19,9 @@ Generator::Generator(const Dictionary& dictionary, DrawSource& draws)
 
 void Generator::ResetGeneration()
 {
-    // The board fields are cleared too: a new puzzle starts with every tile home.
-    for (PlacedWord& entry : PuzzleWords)
-        entry = PlacedWord{};
+    // Every entry is cleared: a smaller puzzle leaves nothing of the one before.
+    for (std::string& word : PuzzleWords)
+        word.clear();
 
     for (auto& row : GenGrid.cells)
         row.fill(EmptyCell);
@@ -56,7 +56,7 @@ void Generator::AddPuzzleWord(std::string_view word)
 {
     assert(PuzzleWordCount < MaxPuzzleWords);
     PuzzleWordCount += 1;
-    PuzzleWords[static_cast<std::size_t>(PuzzleWordCount - 1)].Word = word;
+    PuzzleWords[static_cast<std::size_t>(PuzzleWordCount - 1)] = word;
 }
 
 void Generator::AppendFrontier()

@@ -2,13 +2,12 @@
 #pragma once
 
 // The shared records of the puzzle generator: the character grid with its
-// border, where one word lies, and the record of one puzzle word.
+// border and where one word lies.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <string>
 
 namespace quorvane {
 
@@ -84,17 +83,6 @@ struct Placement {
     int Length = 0;
 
     friend bool operator==(const Placement&, const Placement&) = default;
-};
-
-// One puzzle word. The generator writes `Word` and clears the other fields,
-// which belong to the board: whether the tile lies on the board with a fit,
-// its home in the word list (twips), and the cell index of its last fit.
-struct PlacedWord {
-    bool Placed = false;
-    int HomeLeft = 0;
-    int HomeTop = 0;
-    int PlacedCell = 0;
-    std::string Word;
 };
 
 } // namespace quorvane

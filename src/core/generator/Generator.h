@@ -105,7 +105,7 @@ class Generator {
     // The grid of the puzzle: "#" border, " " empty, letters of placed words.
     CharGrid GenGrid;
     // Puzzle words numbered 1 to 51: entry k is PuzzleWords[k - 1].
-    std::array<PlacedWord, MaxPuzzleWords> PuzzleWords;
+    std::array<std::string, MaxPuzzleWords> PuzzleWords;
     int PuzzleWordCount = 0;
 
     // The word from which the next crossing word grows, and the one being fitted.

@@ -28,15 +28,4 @@ void PlayGrids::BuildPlayLayers(const CharGrid& GenGrid)
     }
 }
 
-void PlayGrids::BuildCellCoords()
-{
-    std::size_t n = 0;
-    for (int row = FirstBoardLine; row <= LastBoardLine; ++row) {
-        for (int column = FirstBoardLine; column <= LastBoardLine; ++column) {
-            CellCoords[n] = {column, row};
-            n += 1;
-        }
-    }
-}
-
 } // namespace quorvane

@@ -115,7 +115,7 @@ bool Generator::fitsPatternAndIsNew(std::string_view entry) const
 bool Generator::containsPuzzleWord(std::string_view candidate) const
 {
     for (int k = 1; k <= PuzzleWordCount; ++k) {
-        if (ContainsWord(candidate, PuzzleWords[static_cast<std::size_t>(k - 1)].Word))
+        if (ContainsWord(candidate, PuzzleWords[static_cast<std::size_t>(k - 1)]))
             return true;
     }
     return false;

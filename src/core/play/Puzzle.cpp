@@ -32,7 +32,7 @@ Puzzle Puzzle::fromGenerator(const Generator& generator, std::int32_t number)
     Puzzle puzzle;
     puzzle.number = number;
     for (int k = 1; k <= generator.PuzzleWordCount; ++k)
-        puzzle.wordsAsPlaced.push_back(generator.PuzzleWords[static_cast<std::size_t>(k - 1)].Word);
+        puzzle.wordsAsPlaced.push_back(generator.PuzzleWords[static_cast<std::size_t>(k - 1)]);
     puzzle.words = puzzle.wordsAsPlaced;
     // Shorter words first, each length alphabetical.
     std::stable_sort(puzzle.words.begin(), puzzle.words.end(),
@@ -42,7 +42,6 @@ Puzzle Puzzle::fromGenerator(const Generator& generator, std::int32_t number)
     puzzle.firstWord = generator.FirstWord;
     puzzle.firstWordAcross = generator.FirstWordAcross;
     puzzle.solution = generator.GenGrid;
-    puzzle.layers.BuildCellCoords();
     puzzle.layers.BuildPlayLayers(generator.GenGrid);
     puzzle.acrossStarts = runStarts(generator.GenGrid, true);
     puzzle.downStarts = runStarts(generator.GenGrid, false);

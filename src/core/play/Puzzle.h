@@ -31,7 +31,7 @@ struct Puzzle {
     bool firstWordAcross = false;
     // The generator's solution grid: "#" border, " " empty, letters.
     CharGrid solution;
-    // Both play layers as generated (all blanks open) and the cell table.
+    // Both play layers as generated (all blanks open).
     PlayGrids layers;
     // Start cells of the runs of two or more blanks, ascending.
     std::vector<int> acrossStarts;
