@@ -67,7 +67,7 @@ void generateFixedSet(benchmark::State& state, std::int64_t setSize, bool timeEa
     std::int64_t k = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        random.ResetFrom(spreadNumber(k % setSize, setSize));
+        random.resetFrom(spreadNumber(k % setSize, setSize));
         generator.GeneratePuzzle();
         if (timeEach)
             micros.push_back(

@@ -124,7 +124,7 @@ TEST(CrossingPlacement, WhenNothingFitsNothingChanges)
     // No other word holds a letter of CART.
     auto dictionary = makeDictionary({"ZOOM", "CART"}, {"ZONES"}, {"ZOMBIE"});
     RandomGenerator random;
-    random.ResetFrom(7);
+    random.resetFrom(7);
     Generator generator(*dictionary, random);
     generator.ResetGeneration();
     const Placement cart = placementAt(5, 5, true, 4);

@@ -262,7 +262,7 @@ TEST(SweepFrontier, VisitsEntriesAppendedDuringTheSweep)
 {
     auto dictionary = makeDictionary({"CART", "QUIZ", "TOYS"}, {"HHHHH"}, {"KKKKKK"});
     RandomGenerator random;
-    random.ResetFrom(3);
+    random.resetFrom(3);
     Generator generator(*dictionary, random);
     generator.ResetGeneration();
     for (const auto& [placement, word] :
@@ -301,7 +301,7 @@ TEST(GrowChain, StopsAtFiftyOneWords)
     auto dictionary = testing::loadGameDictionary();
     ASSERT_TRUE(dictionary);
     RandomGenerator random;
-    random.ResetFrom(11);
+    random.resetFrom(11);
     Generator generator(*dictionary, random);
     generator.ResetGeneration();
     const Placement first = placementAt(1, 1, true, 5);
@@ -348,7 +348,7 @@ TEST(GeneratePuzzle, WithoutAnyPossibleCrossingPlacesOnlyTheFirstAndCornerWords)
     RandomGenerator random;
     Generator generator(*dictionary, random);
     for (std::int32_t number = 1; number <= 200; ++number) {
-        random.ResetFrom(number);
+        random.resetFrom(number);
         generator.GeneratePuzzle();
         ASSERT_GE(generator.PuzzleWordCount, 1);
         ASSERT_LE(generator.PuzzleWordCount, 3) << "puzzle " << number;
@@ -374,7 +374,7 @@ TEST(GeneratePuzzle, SurvivesDictionaryEntriesHoldingBlanks)
     RandomGenerator random;
     Generator generator(*dictionary, random);
     for (std::int32_t number = 1; number <= 500; ++number) {
-        random.ResetFrom(number);
+        random.resetFrom(number);
         generator.GeneratePuzzle();
         ASSERT_GE(generator.PuzzleWordCount, 1);
         ASSERT_LE(generator.PuzzleWordCount, MaxPuzzleWords);

@@ -17,7 +17,7 @@ ScriptedDraws::ScriptedDraws(std::vector<float> values, float fillValue)
 {
 }
 
-float ScriptedDraws::Draw()
+float ScriptedDraws::draw()
 {
     const auto index = static_cast<std::size_t>(used_);
     used_ += 1;

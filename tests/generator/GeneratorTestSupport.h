@@ -23,7 +23,7 @@ class ScriptedDraws : public DrawSource {
     explicit ScriptedDraws(std::vector<float> values);
     ScriptedDraws(std::vector<float> values, float fillValue);
 
-    float Draw() override;
+    float draw() override;
 
     // How many values have been drawn so far.
     int used() const { return used_; }

@@ -76,7 +76,7 @@ TEST_F(PuzzleProperties, PinnedPuzzlesKeepTheirWords)
     RandomGenerator random;
     Generator generator(*dictionary, random);
     for (const Pinned& p : pinned) {
-        random.ResetFrom(p.number);
+        random.resetFrom(p.number);
         generator.GeneratePuzzle();
         std::vector<std::string> words;
         for (int k = 1; k <= generator.PuzzleWordCount; ++k)

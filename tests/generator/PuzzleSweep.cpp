@@ -66,7 +66,7 @@ SweepResult checkPuzzles(const Dictionary& dictionary, std::span<const std::int3
     digests.reserve(numbers.size());
 
     for (const std::int32_t number : numbers) {
-        random.ResetFrom(number);
+        random.resetFrom(number);
         generator.GeneratePuzzle();
         result.puzzles += 1;
         result.wordCounts[static_cast<std::size_t>(generator.PuzzleWordCount)] += 1;
@@ -79,7 +79,7 @@ SweepResult checkPuzzles(const Dictionary& dictionary, std::span<const std::int3
     RandomGenerator againRandom;
     Generator again(dictionary, againRandom);
     for (std::size_t i = numbers.size(); i-- > 0;) {
-        againRandom.ResetFrom(numbers[i]);
+        againRandom.resetFrom(numbers[i]);
         again.GeneratePuzzle();
         if (puzzleDigest(again) != digests[i])
             recordFaults(result, numbers[i], {"a second generation gives another puzzle"}, again);

@@ -85,7 +85,7 @@ TEST(PuzzleTool, PrintsEachPuzzleAsItsNumberGridAndWords)
     ASSERT_EQ(lines.size(), 2u * 19u);
     const std::int32_t numbers[] = {2147483647, 1};
     for (std::size_t p = 0; p < 2; ++p) {
-        random.ResetFrom(numbers[p]);
+        random.resetFrom(numbers[p]);
         generator.GeneratePuzzle();
         const std::size_t first = p * 19;
         EXPECT_EQ(lines[first], "puzzle " + std::to_string(numbers[p]));

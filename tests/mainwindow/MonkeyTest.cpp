@@ -157,7 +157,7 @@ class Monkey : public WindowFixture {
         otherMessages = qInstallMessageHandler(quietAboutGrabs);
         WindowFixture::SetUp();
         ASSERT_TRUE(loaded);
-        services->reseed = [this](RandomGenerator& random) { random = RandomGenerator{dice.NextBits()}; };
+        services->reseed = [this](RandomGenerator& random) { random = RandomGenerator{dice.nextBits()}; };
         window->show();
         // The first puzzle is the monkey's own, so the run starts the same way
         // every time.
@@ -174,7 +174,7 @@ class Monkey : public WindowFixture {
 
     // --- The monkey's dice ---
 
-    int below(int n) { return static_cast<int>(dice.NextBits() % static_cast<std::uint64_t>(n)); }
+    int below(int n) { return static_cast<int>(dice.nextBits() % static_cast<std::uint64_t>(n)); }
     bool percent(int p) { return below(100) < p; }
     int between(int low, int high) { return low + below(high - low + 1); }
     std::int32_t drawPuzzleNumber() { return 1 + below(2147483647); }

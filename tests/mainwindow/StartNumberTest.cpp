@@ -30,7 +30,7 @@ TEST(StartNumber, StartUpBuildsTheNamedPuzzleWithoutDrawingANumber)
     int reseeds = 0;
     services.reseed = [&reseeds](RandomGenerator& random) {
         ++reseeds;
-        random.Reseed();
+        random.reseed();
     };
     for (const std::int32_t number : {1, 1234567, 2147483647}) {
         SCOPED_TRACE(number);

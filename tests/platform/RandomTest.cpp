@@ -30,12 +30,12 @@ TEST(RandomGenerator, FirstDrawsAfterResetArePinned)
     };
     for (const Pinned& pinned : cases) {
         RandomGenerator bits;
-        bits.ResetFrom(pinned.n);
+        bits.resetFrom(pinned.n);
         RandomGenerator draws;
-        draws.ResetFrom(pinned.n);
+        draws.resetFrom(pinned.n);
         for (std::size_t i = 0; i < 4; ++i) {
-            EXPECT_EQ(bits.NextBits(), pinned.bits[i]) << "n=" << pinned.n << " draw " << i;
-            EXPECT_EQ(draws.Draw(), static_cast<float>(pinned.top24[i]) / 16777216.0f)
+            EXPECT_EQ(bits.nextBits(), pinned.bits[i]) << "n=" << pinned.n << " draw " << i;
+            EXPECT_EQ(draws.draw(), static_cast<float>(pinned.top24[i]) / 16777216.0f)
                 << "n=" << pinned.n << " draw " << i;
         }
     }
@@ -45,40 +45,40 @@ TEST(RandomGenerator, SameResetGivesSameSequenceAndOthersDiffer)
 {
     RandomGenerator a;
     RandomGenerator b;
-    a.ResetFrom(1234567);
-    b.ResetFrom(42);
-    b.Draw();
-    b.ResetFrom(1234567);
+    a.resetFrom(1234567);
+    b.resetFrom(42);
+    b.draw();
+    b.resetFrom(1234567);
     for (int i = 0; i < 100; ++i)
-        ASSERT_EQ(a.Draw(), b.Draw());
+        ASSERT_EQ(a.draw(), b.draw());
     RandomGenerator c;
-    c.ResetFrom(1234568);
-    a.ResetFrom(1234567);
-    EXPECT_NE(a.Draw(), c.Draw());
+    c.resetFrom(1234568);
+    a.resetFrom(1234567);
+    EXPECT_NE(a.draw(), c.draw());
 }
 
 TEST(RandomGenerator, ReseedLeavesTheResetSequence)
 {
     RandomGenerator a;
-    a.ResetFrom(7);
+    a.resetFrom(7);
     const std::uint64_t afterReset = a.state();
-    a.Reseed();
+    a.reseed();
     EXPECT_NE(a.state(), afterReset);
 }
 
 TEST(RandomGenerator, DrawsStayBelowOneAndIndexFormulasStayInRange)
 {
-    // The largest value Draw can return, and the counts the game scales by.
+    // The largest value draw can return, and the counts the game scales by.
     const float largest = 16777215.0f / 16777216.0f;
     EXPECT_LT(largest, 1.0f);
     for (const double count : {2.0, 3.0, 2350.0, 5825.0, 2000000000.0, 2147483645.0})
-        EXPECT_LE(ScaleDraw(largest, count) + 1, count) << count;
-    EXPECT_EQ(ScaleDraw(0.0f, 5825.0), 0);
+        EXPECT_LE(scaleDraw(largest, count) + 1, count) << count;
+    EXPECT_EQ(scaleDraw(0.0f, 5825.0), 0);
 
     RandomGenerator random;
-    random.ResetFrom(99);
+    random.resetFrom(99);
     for (int i = 0; i < 100000; ++i) {
-        const float r = random.Draw();
+        const float r = random.draw();
         ASSERT_GE(r, 0.0f);
         ASSERT_LT(r, 1.0f);
     }

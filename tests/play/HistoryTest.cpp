@@ -225,9 +225,9 @@ TEST(UndoOnRealPuzzles, EveryUndoAndRedoReturnsToAStateTheGesturesLeft)
         Board board(maker.make(number));
         History history;
         RandomGenerator random;
-        random.ResetFrom(number);
+        random.resetFrom(number);
         const auto draw = [&](int count) {
-            return static_cast<int>(random.Draw() * static_cast<float>(count));
+            return static_cast<int>(random.draw() * static_cast<float>(count));
         };
         // timeline[k] is the board after k steps; `at` steps are in force.
         std::vector<Board> timeline{board};

@@ -66,7 +66,7 @@ TEST(Puzzles, TheMakerGivesTheNumbersPuzzleAsTheGeneratorMakesIt)
     for (const std::int32_t number : {1, 2147483647, 1}) { // the same number again: the same puzzle
         SCOPED_TRACE(number);
         const Puzzle puzzle = maker.make(number);
-        random.ResetFrom(number);
+        random.resetFrom(number);
         generator.GeneratePuzzle();
         EXPECT_EQ(puzzle.number, number);
         EXPECT_EQ(puzzle.solution, generator.GenGrid);

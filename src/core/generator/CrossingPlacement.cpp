@@ -49,8 +49,8 @@ void Generator::PlaceNewWord()
 // after the drawn one A. True when a word was placed.
 bool Generator::tryLengthStage(int length)
 {
-    const int m = ScaleDraw(draw(), length);
-    const int A = ScaleDraw(draw(), CurrentPlacement.Length) + 1;
+    const int m = scaleDraw(draw(), length);
+    const int A = scaleDraw(draw(), CurrentPlacement.Length) + 1;
     const int crossing = NewPlacement.Horizontal ? CurrentPlacement.StartCol : CurrentPlacement.StartRow;
 
     int o = m;

@@ -11,7 +11,7 @@ class DrawSource {
     virtual ~DrawSource() = default;
 
     // The next value r, 0 <= r < 1.
-    virtual float Draw() = 0;
+    virtual float draw() = 0;
 };
 
 } // namespace quorvane

@@ -59,20 +59,20 @@ void Generator::SweepFrontier()
 // Horizontal when floor(2r) + 1 = 1, that is when r < 0.5.
 bool Generator::drawHorizontal()
 {
-    return ScaleDraw(draw(), 2) + 1 == 1;
+    return scaleDraw(draw(), 2) + 1 == 1;
 }
 
 // A word length of 4 to 6: floor(3r) + 4.
 int Generator::drawLength()
 {
-    return ScaleDraw(draw(), 3) + 4;
+    return scaleDraw(draw(), 3) + 4;
 }
 
 // Entry floor(r * WordCount) + 1 of the table of that length.
 std::string_view Generator::drawEntry(int length)
 {
     const WordTable& table = wordTable(length);
-    return table.entry(ScaleDraw(draw(), table.WordCount) + 1);
+    return table.entry(scaleDraw(draw(), table.WordCount) + 1);
 }
 
 void Generator::cornerStep(BoardCorner corner)

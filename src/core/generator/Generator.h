@@ -128,7 +128,7 @@ class Generator {
     bool FirstWordAcross = false;
 
   private:
-    float draw() { return script_ ? script_->Draw() : random_->Draw(); }
+    float draw() { return script_ ? script_->draw() : random_->draw(); }
     const WordTable& wordTable(int length) const { return dictionary_->table(length); }
 
     // Word selection steps.

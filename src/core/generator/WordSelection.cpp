@@ -62,7 +62,7 @@ void Generator::PickByFirstLetter()
 
     // d0 = floor(r * c + f); r * c is exact in double precision, so adding
     // the whole number f after rounding down gives the same value.
-    const int d0 = ScaleDraw(draw(), c) + f;
+    const int d0 = scaleDraw(draw(), c) + f;
     scanFrom(d0);
 }
 
@@ -70,7 +70,7 @@ void Generator::PickFromRandomStart()
 {
     const int count = wordTable(NewPlacement.Length).WordCount;
     // d0 = floor(r * WordCount + 1), exact as above.
-    const int d0 = ScaleDraw(draw(), count) + 1;
+    const int d0 = scaleDraw(draw(), count) + 1;
     scanFrom(d0);
 }
 

@@ -6,7 +6,7 @@
 
 namespace quorvane {
 
-void RandomGenerator::Reseed()
+void RandomGenerator::reseed()
 {
     const auto ticks = static_cast<std::uint64_t>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count());

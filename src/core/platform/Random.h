@@ -15,20 +15,20 @@ public:
     explicit RandomGenerator(std::uint64_t state) : state_(state) {}
 
     // Seeds from the system clock mixed with std::random_device.
-    void Reseed();
+    void reseed();
 
     // Brings the generator into a state that depends on n alone.
-    void ResetFrom(std::int32_t n) { state_ = static_cast<std::uint64_t>(static_cast<std::int64_t>(n)); }
+    void resetFrom(std::int32_t n) { state_ = static_cast<std::uint64_t>(static_cast<std::int64_t>(n)); }
 
     // The next value r, 0 <= r < 1: the top 24 bits of the step's output
     // scaled by 2^-24, so the single-precision value is exact.
-    float Draw()
+    float draw()
     {
-        return static_cast<float>(NextBits() >> 40) * (1.0f / 16777216.0f);
+        return static_cast<float>(nextBits() >> 40) * (1.0f / 16777216.0f);
     }
 
     // The next raw 64-bit output of the sequence.
-    std::uint64_t NextBits()
+    std::uint64_t nextBits()
     {
         state_ += 0x9E3779B97F4A7C15ULL;
         std::uint64_t z = state_;
@@ -45,7 +45,7 @@ private:
 
 // floor(r * count) with the product formed in double precision, as every
 // index and length formula of the game takes it.
-inline int ScaleDraw(float r, double count)
+inline int scaleDraw(float r, double count)
 {
     return static_cast<int>(static_cast<double>(r) * count);
 }

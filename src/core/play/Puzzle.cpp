@@ -50,7 +50,7 @@ Puzzle Puzzle::fromGenerator(const Generator& generator, std::int32_t number)
 
 Puzzle PuzzleMaker::make(std::int32_t number)
 {
-    random_.ResetFrom(number);
+    random_.resetFrom(number);
     generator_.GeneratePuzzle();
     return Puzzle::fromGenerator(generator_, number);
 }

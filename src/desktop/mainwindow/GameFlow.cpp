@@ -99,7 +99,7 @@ void GameFlow::prepareStart()
         number = *services_.startNumber;
     } else {
         services_.reseed(numberDraws_);
-        number = ScaleDraw(numberDraws_.Draw(), StartupNumbers) + 1;
+        number = scaleDraw(numberDraws_.draw(), StartupNumbers) + 1;
     }
     playPuzzle(maker_->make(number));
 }
@@ -144,7 +144,7 @@ void GameFlow::startClock()
 void GameFlow::newRandomPuzzle()
 {
     services_.reseed(numberDraws_);
-    newPuzzle(ScaleDraw(numberDraws_.Draw(), RandomNumbers) + 1);
+    newPuzzle(scaleDraw(numberDraws_.draw(), RandomNumbers) + 1);
 }
 
 void GameFlow::newPuzzle(std::int32_t number)

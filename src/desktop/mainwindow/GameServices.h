@@ -30,7 +30,7 @@ struct GameServices {
     // Seeds the random generator of the puzzle numbers before one is drawn
     // at random (the puzzle maker's own is reset from each number). The
     // program seeds from the clock; a test may replay a sequence of its own.
-    std::function<void(RandomGenerator&)> reseed = [](RandomGenerator& random) { random.Reseed(); };
+    std::function<void(RandomGenerator&)> reseed = [](RandomGenerator& random) { random.reseed(); };
     // The first puzzle's number when the player named one (`quorvane N`);
     // otherwise start-up draws it at random.
     std::optional<std::int32_t> startNumber = std::nullopt;
