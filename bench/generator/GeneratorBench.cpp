@@ -72,7 +72,7 @@ void generateFixedSet(benchmark::State& state, std::int64_t setSize, bool timeEa
         if (timeEach)
             micros.push_back(
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-        words += generator.PuzzleWordCount;
+        words += generator.wordCount();
         k += 1;
     }
     state.counters["words"] = static_cast<double>(words) / static_cast<double>(std::max<std::int64_t>(k, 1));

@@ -14,7 +14,7 @@ using testing::boardText;
 using testing::drawFor;
 using testing::makeDictionary;
 using testing::placementAt;
-using testing::placeWord;
+using testing::putLetter;
 using testing::ScriptedDraws;
 
 // The worked example: CART across at (1, 1); draws give L0 = 5, m = 2, A = 3.
@@ -29,18 +29,15 @@ TEST(CrossingPlacement, WorkedExampleCrossesTheTOfCart)
     Generator generator(*dictionary, draws);
     generator.ResetGeneration();
     const Placement cart = placementAt(1, 1, true, 4);
-    placeWord(generator, cart, "CART");
-    generator.CurrentPlacement = cart;
+    generator.placeWord(cart, "CART");
 
-    generator.AddCrossingWord();
-
-    ASSERT_TRUE(generator.Found);
+    ASSERT_TRUE(generator.AddCrossingWord());
     EXPECT_EQ(draws.used(), 4);
-    EXPECT_EQ(generator.PuzzleWordCount, 2);
-    EXPECT_EQ(generator.PuzzleWords[1], "TOAST");
-    EXPECT_EQ(generator.CurrentPlacement, placementAt(4, 1, false, 5));
+    EXPECT_EQ(generator.wordCount(), 2);
+    EXPECT_EQ(generator.word(2), "TOAST");
+    EXPECT_EQ(generator.currentPlacement(), placementAt(4, 1, false, 5));
     for (int row = 1; row <= 5; ++row)
-        EXPECT_EQ(generator.GenGrid(4, row), "TOAST"[row - 1]) << boardText(generator.GenGrid);
+        EXPECT_EQ(generator.grid()(4, row), "TOAST"[row - 1]) << boardText(generator.grid());
 }
 
 // CART lies across (5, 5) to (8, 5). The draws give L = 4, offset 0 and the
@@ -70,18 +67,15 @@ TEST_P(GridTestsTest, NewWordTouchesOthersOnlyWhereItCrossesThem)
     Generator generator(*dictionary, draws);
     generator.ResetGeneration();
     const Placement cart = placementAt(5, 5, true, 4);
-    placeWord(generator, cart, "CART");
-    generator.CurrentPlacement = cart;
+    generator.placeWord(cart, "CART");
     for (std::size_t k = 0; k < c.letterCells.size(); ++k)
-        generator.GenGrid(c.letterCells[k].first, c.letterCells[k].second) = c.letters[k];
+        putLetter(generator, c.letterCells[k].first, c.letterCells[k].second, c.letters[k]);
 
-    generator.AddCrossingWord();
-
-    ASSERT_TRUE(generator.Found) << boardText(generator.GenGrid);
-    EXPECT_EQ(generator.PuzzleWords[1], c.word) << boardText(generator.GenGrid);
-    EXPECT_EQ(generator.CurrentPlacement, placementAt(c.column, 5, false, 4));
+    ASSERT_TRUE(generator.AddCrossingWord()) << boardText(generator.grid());
+    EXPECT_EQ(generator.word(2), c.word) << boardText(generator.grid());
+    EXPECT_EQ(generator.currentPlacement(), placementAt(c.column, 5, false, 4));
     for (std::size_t k = 0; k < c.letterCells.size(); ++k)
-        EXPECT_EQ(generator.GenGrid(c.letterCells[k].first, c.letterCells[k].second), c.letters[k]);
+        EXPECT_EQ(generator.grid()(c.letterCells[k].first, c.letterCells[k].second), c.letters[k]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,15 +102,12 @@ TEST(CrossingPlacement, FromTheBottomRowOnlyTheLastOffsetFits)
     Generator generator(*dictionary, draws);
     generator.ResetGeneration();
     const Placement cart = placementAt(5, 17, true, 4);
-    placeWord(generator, cart, "CART");
-    generator.CurrentPlacement = cart;
+    generator.placeWord(cart, "CART");
 
-    generator.AddCrossingWord();
-
-    ASSERT_TRUE(generator.Found);
+    ASSERT_TRUE(generator.AddCrossingWord());
     EXPECT_EQ(draws.used(), 4);
-    EXPECT_EQ(generator.PuzzleWords[1], "CODA"); // the only word ending in A
-    EXPECT_EQ(generator.CurrentPlacement, placementAt(6, 14, false, 4));
+    EXPECT_EQ(generator.word(2), "CODA"); // the only word ending in A
+    EXPECT_EQ(generator.currentPlacement(), placementAt(6, 14, false, 4));
 }
 
 TEST(CrossingPlacement, WhenNothingFitsNothingChanges)
@@ -128,17 +119,14 @@ TEST(CrossingPlacement, WhenNothingFitsNothingChanges)
     Generator generator(*dictionary, random);
     generator.ResetGeneration();
     const Placement cart = placementAt(5, 5, true, 4);
-    placeWord(generator, cart, "CART");
-    generator.CurrentPlacement = cart;
-    const CharGrid before = generator.GenGrid;
+    generator.placeWord(cart, "CART");
+    const CharGrid before = generator.grid();
 
-    generator.AddCrossingWord();
-
-    EXPECT_FALSE(generator.Found);
-    EXPECT_EQ(generator.GenGrid, before);
-    EXPECT_EQ(generator.PuzzleWordCount, 1);
-    EXPECT_EQ(generator.PuzzleWords[1], "");
-    EXPECT_EQ(generator.CurrentPlacement, cart);
+    EXPECT_FALSE(generator.AddCrossingWord());
+    EXPECT_EQ(generator.grid(), before);
+    EXPECT_EQ(generator.wordCount(), 1);
+    EXPECT_EQ(generator.word(2), "");
+    EXPECT_EQ(generator.currentPlacement(), cart);
 }
 
 TEST(CrossingPlacement, WithFiftyOneWordsFailsWithoutADraw)
@@ -148,16 +136,13 @@ TEST(CrossingPlacement, WithFiftyOneWordsFailsWithoutADraw)
     Generator generator(*dictionary, draws);
     generator.ResetGeneration();
     const Placement cart = placementAt(5, 5, true, 4);
-    placeWord(generator, cart, "CART");
-    generator.CurrentPlacement = cart;
-    while (generator.PuzzleWordCount < MaxPuzzleWords)
+    generator.placeWord(cart, "CART");
+    while (generator.wordCount() < MaxPuzzleWords)
         generator.AddPuzzleWord("WORDS");
 
-    generator.AddCrossingWord();
-
-    EXPECT_FALSE(generator.Found);
+    EXPECT_FALSE(generator.AddCrossingWord());
     EXPECT_EQ(draws.used(), 0);
-    EXPECT_EQ(generator.PuzzleWordCount, MaxPuzzleWords);
+    EXPECT_EQ(generator.wordCount(), MaxPuzzleWords);
 }
 
 } // namespace

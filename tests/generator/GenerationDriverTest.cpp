@@ -15,7 +15,7 @@ using testing::boardText;
 using testing::drawFor;
 using testing::makeDictionary;
 using testing::placementAt;
-using testing::placeWord;
+using testing::putLetter;
 using testing::ScriptedDraws;
 
 // Just below 1: the largest draw the generator can return.
@@ -63,13 +63,13 @@ TEST(PlaceFirstWord, DrawsOrientationLengthAndIndexAndStartsAtTheTopLeft)
         generator.PlaceFirstWord();
 
         EXPECT_EQ(draws.used(), 3);
-        EXPECT_EQ(generator.CurrentPlacement, c.placement) << c.word;
-        EXPECT_EQ(lettersAlong(generator.GenGrid, c.placement), c.word);
-        EXPECT_EQ(generator.PuzzleWordCount, 1);
-        EXPECT_EQ(generator.PuzzleWords[0], c.word);
-        EXPECT_EQ(generator.FirstWord, c.word);
-        EXPECT_EQ(generator.FirstWordAcross, c.placement.Horizontal);
-        EXPECT_EQ(generator.FrontierCount, 0);
+        EXPECT_EQ(generator.currentPlacement(), c.placement) << c.word;
+        EXPECT_EQ(lettersAlong(generator.grid(), c.placement), c.word);
+        EXPECT_EQ(generator.wordCount(), 1);
+        EXPECT_EQ(generator.word(1), c.word);
+        EXPECT_EQ(generator.firstWord(), c.word);
+        EXPECT_EQ(generator.firstWordAcross(), c.placement.Horizontal);
+        EXPECT_EQ(generator.frontierCount(), 0);
     }
 }
 
@@ -78,7 +78,7 @@ TEST(PlaceFirstWord, DrawsOrientationLengthAndIndexAndStartsAtTheTopLeft)
 // the inner end), written out as the table gives them.
 struct CornerCase {
     const char* name;
-    void (Generator::*pass)(bool);
+    bool (Generator::*pass)(bool);
     bool horizontal;
     int length;
     std::pair<int, int> start;
@@ -94,15 +94,15 @@ std::ostream& operator<<(std::ostream& out, const CornerCase& c)
 class CornerPassTest : public ::testing::TestWithParam<CornerCase> {
   protected:
     // Runs the pass on an empty board, with a letter in `cell` if given; the
-    // draws give the case's length and then entry 1.
-    void runWithLetterAt(std::optional<std::pair<int, int>> cell)
+    // draws give the case's length and then entry 1. True when it placed its word.
+    bool runWithLetterAt(std::optional<std::pair<int, int>> cell)
     {
         draws = std::make_unique<ScriptedDraws>(std::vector<float>{drawFor(GetParam().length - 4, 3), 0.0f});
         generator = std::make_unique<Generator>(*dictionary, *draws);
         generator->ResetGeneration();
         if (cell)
-            generator->GenGrid(cell->first, cell->second) = 'X';
-        ((*generator).*GetParam().pass)(GetParam().horizontal);
+            putLetter(*generator, cell->first, cell->second, 'X');
+        return ((*generator).*GetParam().pass)(GetParam().horizontal);
     }
 
     Placement expectedPlacement() const
@@ -118,13 +118,12 @@ class CornerPassTest : public ::testing::TestWithParam<CornerCase> {
 
 TEST_P(CornerPassTest, PlacesTheWordAlongTheEdgeOfAnEmptyCorner)
 {
-    runWithLetterAt(std::nullopt);
-    ASSERT_TRUE(generator->Found);
+    ASSERT_TRUE(runWithLetterAt(std::nullopt));
     EXPECT_EQ(draws->used(), 2);
-    EXPECT_EQ(generator->CurrentPlacement, expectedPlacement());
-    EXPECT_EQ(generator->PuzzleWordCount, 1);
-    EXPECT_EQ(generator->PuzzleWords[0], dictionary->table(GetParam().length).entry(1));
-    EXPECT_EQ(lettersAlong(generator->GenGrid, expectedPlacement()), generator->PuzzleWords[0]);
+    EXPECT_EQ(generator->currentPlacement(), expectedPlacement());
+    EXPECT_EQ(generator->wordCount(), 1);
+    EXPECT_EQ(generator->word(1), dictionary->table(GetParam().length).entry(1));
+    EXPECT_EQ(lettersAlong(generator->grid(), expectedPlacement()), generator->word(1));
 }
 
 TEST_P(CornerPassTest, FailsWithoutAWordDrawWhenAnyTestedCellHoldsALetter)
@@ -136,18 +135,16 @@ TEST_P(CornerPassTest, FailsWithoutAWordDrawWhenAnyTestedCellHoldsALetter)
         tested.push_back(c.horizontal ? std::pair{word.StartCol + k, word.StartRow}
                                       : std::pair{word.StartCol, word.StartRow + k});
     for (const auto& cell : tested) {
-        runWithLetterAt(cell);
-        EXPECT_FALSE(generator->Found) << "letter at " << cell.first << "," << cell.second;
+        EXPECT_FALSE(runWithLetterAt(cell)) << "letter at " << cell.first << "," << cell.second;
         EXPECT_EQ(draws->used(), 1);
-        EXPECT_EQ(generator->PuzzleWordCount, 0);
+        EXPECT_EQ(generator->wordCount(), 0);
     }
 }
 
 TEST_P(CornerPassTest, IgnoresADiagonalNeighbour)
 {
-    runWithLetterAt(GetParam().diagonalCell);
-    EXPECT_TRUE(generator->Found) << boardText(generator->GenGrid);
-    EXPECT_EQ(generator->CurrentPlacement, expectedPlacement());
+    EXPECT_TRUE(runWithLetterAt(GetParam().diagonalCell)) << boardText(generator->grid());
+    EXPECT_EQ(generator->currentPlacement(), expectedPlacement());
 }
 
 // clang-format off
@@ -191,14 +188,12 @@ TEST(CornerPass, ACandidateThatRepeatsOrContainsAPuzzleWordFailsWithNoSecondTry)
         Generator generator(*dictionary, draws);
         generator.ResetGeneration();
         generator.AddPuzzleWord(c.puzzleWord);
-        const CharGrid before = generator.GenGrid;
+        const CharGrid before = generator.grid();
 
-        generator.CornerTopRight(true);
-
-        EXPECT_FALSE(generator.Found) << c.puzzleWord;
+        EXPECT_FALSE(generator.CornerTopRight(true)) << c.puzzleWord;
         EXPECT_EQ(draws.used(), 2);
-        EXPECT_EQ(generator.PuzzleWordCount, 1);
-        EXPECT_EQ(generator.GenGrid, before);
+        EXPECT_EQ(generator.wordCount(), 1);
+        EXPECT_EQ(generator.grid(), before);
     }
 }
 
@@ -208,12 +203,11 @@ TEST(CornerPass, WithFiftyOneWordsFailsWithoutADraw)
     ScriptedDraws draws({});
     Generator generator(*dictionary, draws);
     generator.ResetGeneration();
-    while (generator.PuzzleWordCount < MaxPuzzleWords)
+    while (generator.wordCount() < MaxPuzzleWords)
         generator.AddPuzzleWord("WORDS");
     for (auto pass :
          {&Generator::CornerBottomLeft, &Generator::CornerTopRight, &Generator::CornerBottomRight}) {
-        (generator.*pass)(true);
-        EXPECT_FALSE(generator.Found);
+        EXPECT_FALSE((generator.*pass)(true));
     }
     EXPECT_EQ(draws.used(), 0);
 }
@@ -225,17 +219,21 @@ TEST(CornerStep, TriesTheOtherOrientationWithANewLengthAndCandidate)
     ScriptedDraws draws({0.25f, drawFor(1, 3), drawFor(2, 3), 0.0f}, 0.0f);
     Generator generator(*dictionary, draws);
     generator.ResetGeneration();
-    generator.GenGrid(5, 17) = 'X';
+    putLetter(generator, 5, 17, 'X');
 
-    generator.cornerStep(BoardCorner::BottomLeft);
+    EXPECT_TRUE(generator.cornerStep(BoardCorner::BottomLeft));
 
     const Placement down = placementAt(1, 12, false, 6);
-    EXPECT_EQ(generator.PuzzleWordCount, 1);
-    EXPECT_EQ(generator.PuzzleWords[0], "JKLMNO");
-    EXPECT_EQ(lettersAlong(generator.GenGrid, down), "JKLMNO");
-    ASSERT_EQ(generator.FrontierCount, 1);
-    EXPECT_EQ(generator.Frontier[0], down);
-    EXPECT_FALSE(generator.Found); // the chain grown from it ended
+    EXPECT_EQ(generator.wordCount(), 1);
+    EXPECT_EQ(generator.word(1), "JKLMNO");
+    EXPECT_EQ(lettersAlong(generator.grid(), down), "JKLMNO");
+    ASSERT_EQ(generator.frontierCount(), 1);
+    EXPECT_EQ(generator.frontierEntry(1), down);
+    // Then the chain grown from it, which finds nothing: a length, an offset
+    // and a position for each of the three lengths, and one selection, on
+    // the six-letter line through the J, the only letter of JKLMNO that
+    // begins an entry (JKLMNO itself, refused as a repeat).
+    EXPECT_EQ(draws.used(), 4 + 1 + 3 * 2 + 1);
 }
 
 TEST(CornerStep, BothOrientationsBlockedGrowsNoChain)
@@ -244,15 +242,13 @@ TEST(CornerStep, BothOrientationsBlockedGrowsNoChain)
     ScriptedDraws draws({0.75f, drawFor(0, 3), drawFor(2, 3)});
     Generator generator(*dictionary, draws);
     generator.ResetGeneration();
-    generator.GenGrid(5, 17) = 'X';
-    generator.GenGrid(1, 13) = 'X';
+    putLetter(generator, 5, 17, 'X');
+    putLetter(generator, 1, 13, 'X');
 
-    generator.cornerStep(BoardCorner::BottomLeft);
-
-    EXPECT_FALSE(generator.Found);
+    EXPECT_FALSE(generator.cornerStep(BoardCorner::BottomLeft));
     EXPECT_EQ(draws.used(), 3); // orientation, then one length per orientation
-    EXPECT_EQ(generator.PuzzleWordCount, 0);
-    EXPECT_EQ(generator.FrontierCount, 0);
+    EXPECT_EQ(generator.wordCount(), 0);
+    EXPECT_EQ(generator.frontierCount(), 0);
 }
 
 // CART and QUIZ are on the frontier; from CART only TOYS can cross (at the
@@ -267,19 +263,18 @@ TEST(SweepFrontier, VisitsEntriesAppendedDuringTheSweep)
     generator.ResetGeneration();
     for (const auto& [placement, word] :
          {std::pair{placementAt(1, 1, true, 4), "CART"}, std::pair{placementAt(1, 17, true, 4), "QUIZ"}}) {
-        placeWord(generator, placement, word);
-        generator.CurrentPlacement = placement;
+        generator.placeWord(placement, word);
         generator.AppendFrontier();
     }
 
     generator.SweepFrontier();
 
     const Placement toys = placementAt(4, 1, false, 4);
-    EXPECT_EQ(generator.PuzzleWordCount, 3);
-    EXPECT_EQ(generator.PuzzleWords[2], "TOYS");
-    ASSERT_EQ(generator.FrontierCount, 3);
-    EXPECT_EQ(generator.Frontier[2], toys);
-    EXPECT_EQ(generator.CurrentPlacement, toys);
+    EXPECT_EQ(generator.wordCount(), 3);
+    EXPECT_EQ(generator.word(3), "TOYS");
+    ASSERT_EQ(generator.frontierCount(), 3);
+    EXPECT_EQ(generator.frontierEntry(3), toys);
+    EXPECT_EQ(generator.currentPlacement(), toys);
 }
 
 TEST(SweepFrontier, AnEmptyFrontierDoesNothing)
@@ -288,12 +283,12 @@ TEST(SweepFrontier, AnEmptyFrontierDoesNothing)
     ScriptedDraws draws({});
     Generator generator(*dictionary, draws);
     generator.ResetGeneration();
-    generator.CurrentPlacement = placementAt(3, 3, true, 5);
+    generator.placeWord(placementAt(3, 3, true, 5), "ABBEY");
 
     generator.SweepFrontier();
 
     EXPECT_EQ(draws.used(), 0);
-    EXPECT_EQ(generator.CurrentPlacement, placementAt(3, 3, true, 5));
+    EXPECT_EQ(generator.currentPlacement(), placementAt(3, 3, true, 5));
 }
 
 TEST(GrowChain, StopsAtFiftyOneWords)
@@ -305,22 +300,19 @@ TEST(GrowChain, StopsAtFiftyOneWords)
     Generator generator(*dictionary, random);
     generator.ResetGeneration();
     const Placement first = placementAt(1, 1, true, 5);
-    placeWord(generator, first, dictionary->table(5).entry(1));
+    generator.placeWord(first, dictionary->table(5).entry(1));
     // Stand-ins for 48 more words: longer than any entry, so no candidate
     // equals or contains one.
-    while (generator.PuzzleWordCount < MaxPuzzleWords - 2)
+    while (generator.wordCount() < MaxPuzzleWords - 2)
         generator.AddPuzzleWord("-------");
-    generator.CurrentPlacement = first;
 
-    generator.GrowChain();
-
-    EXPECT_FALSE(generator.Found);
-    EXPECT_EQ(generator.PuzzleWordCount, MaxPuzzleWords);
-    EXPECT_EQ(generator.FrontierCount, 2);
+    EXPECT_EQ(generator.GrowChain(), 2);
+    EXPECT_EQ(generator.wordCount(), MaxPuzzleWords);
+    EXPECT_EQ(generator.frontierCount(), 2);
     const std::uint64_t state = random.state();
     generator.SweepFrontier();
     EXPECT_EQ(random.state(), state) << "a full puzzle draws nothing more";
-    EXPECT_EQ(generator.PuzzleWordCount, MaxPuzzleWords);
+    EXPECT_EQ(generator.wordCount(), MaxPuzzleWords);
 }
 
 // A first word of blanks (an empty dictionary entry) leaves every crossing
@@ -333,13 +325,11 @@ TEST(GrowChain, FromABlankFirstWordMakesNoSelectionDraw)
     Generator generator(*dictionary, draws);
     generator.ResetGeneration();
     generator.PlaceFirstWord();
-    ASSERT_EQ(generator.FirstWord, "    ");
+    ASSERT_EQ(generator.firstWord(), "    ");
 
-    generator.GrowChain();
-
-    EXPECT_FALSE(generator.Found);
+    EXPECT_EQ(generator.GrowChain(), 0);
     EXPECT_EQ(draws.used(), 3 + 1 + 3 * 2);
-    EXPECT_EQ(generator.PuzzleWordCount, 1);
+    EXPECT_EQ(generator.wordCount(), 1);
 }
 
 TEST(GeneratePuzzle, WithoutAnyPossibleCrossingPlacesOnlyTheFirstAndCornerWords)
@@ -350,16 +340,16 @@ TEST(GeneratePuzzle, WithoutAnyPossibleCrossingPlacesOnlyTheFirstAndCornerWords)
     for (std::int32_t number = 1; number <= 200; ++number) {
         random.resetFrom(number);
         generator.GeneratePuzzle();
-        ASSERT_GE(generator.PuzzleWordCount, 1);
-        ASSERT_LE(generator.PuzzleWordCount, 3) << "puzzle " << number;
-        EXPECT_EQ(generator.PuzzleWords[0], generator.FirstWord);
-        EXPECT_EQ(generator.FrontierCount, generator.PuzzleWordCount - 1);
-        for (int k = 1; k < generator.PuzzleWordCount; ++k) {
-            const Placement& corner = generator.Frontier[static_cast<std::size_t>(k - 1)];
+        ASSERT_GE(generator.wordCount(), 1);
+        ASSERT_LE(generator.wordCount(), 3) << "puzzle " << number;
+        EXPECT_EQ(generator.word(1), generator.firstWord());
+        EXPECT_EQ(generator.frontierCount(), generator.wordCount() - 1);
+        for (int k = 1; k < generator.wordCount(); ++k) {
+            const Placement& corner = generator.frontierEntry(k);
             const bool touchesCorner = (corner.StartCol == 1 || corner.EndCol == 17) &&
                                        (corner.StartRow == 1 || corner.EndRow == 17);
-            EXPECT_TRUE(touchesCorner) << "puzzle " << number << "\n" << boardText(generator.GenGrid);
-            EXPECT_NE(generator.PuzzleWords[static_cast<std::size_t>(k)], generator.FirstWord);
+            EXPECT_TRUE(touchesCorner) << "puzzle " << number << "\n" << boardText(generator.grid());
+            EXPECT_NE(generator.word(k + 1), generator.firstWord());
         }
     }
 }
@@ -376,11 +366,11 @@ TEST(GeneratePuzzle, SurvivesDictionaryEntriesHoldingBlanks)
     for (std::int32_t number = 1; number <= 500; ++number) {
         random.resetFrom(number);
         generator.GeneratePuzzle();
-        ASSERT_GE(generator.PuzzleWordCount, 1);
-        ASSERT_LE(generator.PuzzleWordCount, MaxPuzzleWords);
+        ASSERT_GE(generator.wordCount(), 1);
+        ASSERT_LE(generator.wordCount(), MaxPuzzleWords);
         for (int row = 1; row <= 17; ++row)
             for (int column = 1; column <= 17; ++column) {
-                const char cell = generator.GenGrid(column, row);
+                const char cell = generator.grid()(column, row);
                 ASSERT_TRUE(cell == ' ' || (cell >= 'A' && cell <= 'Z')) << "puzzle " << number;
             }
     }

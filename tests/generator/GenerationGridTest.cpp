@@ -12,7 +12,6 @@ namespace {
 
 using testing::makeDictionary;
 using testing::placementAt;
-using testing::placeWord;
 
 class GenerationGridTest : public ::testing::Test {
   protected:
@@ -25,8 +24,7 @@ TEST_F(GenerationGridTest, ResetLeavesBorderEmptyBoardAndClearedLists)
 {
     // Leave a previous puzzle behind.
     generator.ResetGeneration();
-    placeWord(generator, placementAt(3, 3, true, 6), "CARTON");
-    generator.CurrentPlacement = placementAt(3, 3, true, 6);
+    generator.placeWord(placementAt(3, 3, true, 6), "CARTON");
     generator.AppendFrontier();
 
     generator.ResetGeneration();
@@ -34,22 +32,22 @@ TEST_F(GenerationGridTest, ResetLeavesBorderEmptyBoardAndClearedLists)
     for (int row = 0; row < GridSize; ++row) {
         for (int column = 0; column < GridSize; ++column) {
             const bool border = row == 0 || row == 18 || column == 0 || column == 18;
-            EXPECT_EQ(generator.GenGrid(column, row), border ? '#' : ' ') << column << "," << row;
+            EXPECT_EQ(generator.grid()(column, row), border ? '#' : ' ') << column << "," << row;
         }
     }
-    EXPECT_EQ(generator.PuzzleWordCount, 0);
-    EXPECT_EQ(generator.FrontierCount, 0);
-    for (const std::string& entry : generator.PuzzleWords)
-        EXPECT_EQ(entry, "");
+    EXPECT_EQ(generator.wordCount(), 0);
+    EXPECT_EQ(generator.frontierCount(), 0);
+    for (int k = 1; k <= MaxPuzzleWords; ++k)
+        EXPECT_EQ(generator.word(k), "") << "entry " << k;
 }
 
 TEST_F(GenerationGridTest, ResetKeepsTheFirstWordOfThePreviousPuzzle)
 {
-    generator.FirstWord = "CART";
-    generator.FirstWordAcross = true;
     generator.ResetGeneration();
-    EXPECT_EQ(generator.FirstWord, "CART");
-    EXPECT_TRUE(generator.FirstWordAcross);
+    generator.placeWord(placementAt(1, 1, true, 4), "CART");
+    generator.ResetGeneration();
+    EXPECT_EQ(generator.firstWord(), "CART");
+    EXPECT_TRUE(generator.firstWordAcross());
 }
 
 struct WriteCase {
@@ -71,10 +69,10 @@ TEST_F(GenerationGridTest, WriteLettersFollowsThePlacementToTheBoardEdge)
         int letters = 0;
         for (int row = 1; row <= 17; ++row)
             for (int column = 1; column <= 17; ++column)
-                letters += isLetterCell(generator.GenGrid(column, row)) ? 1 : 0;
+                letters += isLetterCell(generator.grid()(column, row)) ? 1 : 0;
         EXPECT_EQ(letters, c.placement.Length) << c.word;
         for (std::size_t k = 0; k < c.cells.size(); ++k)
-            EXPECT_EQ(generator.GenGrid(c.cells[k].first, c.cells[k].second), c.word[k])
+            EXPECT_EQ(generator.grid()(c.cells[k].first, c.cells[k].second), c.word[k])
                 << c.word << " letter " << k + 1;
     }
 }
@@ -84,36 +82,35 @@ TEST_F(GenerationGridTest, WordListAndFrontierAreNumberedFromOneInOrder)
     generator.ResetGeneration();
     const Placement first = placementAt(1, 1, true, 4);
     const Placement second = placementAt(4, 1, false, 5);
-    placeWord(generator, first, "CART");
-    placeWord(generator, second, "TOAST");
-    generator.CurrentPlacement = second;
+    generator.placeWord(first, "CART");
+    generator.placeWord(second, "TOAST");
     generator.AppendFrontier();
 
-    EXPECT_EQ(generator.PuzzleWordCount, 2);
-    EXPECT_EQ(generator.PuzzleWords[0], "CART");
-    EXPECT_EQ(generator.PuzzleWords[1], "TOAST");
-    EXPECT_EQ(generator.PuzzleWords[2], "");
-    EXPECT_EQ(generator.FrontierCount, 1);
-    EXPECT_EQ(generator.Frontier[0], second);
-    EXPECT_EQ(generator.GenGrid(4, 1), 'T'); // the crossing, written twice
+    EXPECT_EQ(generator.wordCount(), 2);
+    EXPECT_EQ(generator.word(1), "CART");
+    EXPECT_EQ(generator.word(2), "TOAST");
+    EXPECT_EQ(generator.word(3), "");
+    EXPECT_EQ(generator.frontierCount(), 1);
+    EXPECT_EQ(generator.frontierEntry(1), second);
+    EXPECT_EQ(generator.grid()(4, 1), 'T'); // the crossing, written twice
 }
 
 TEST_F(GenerationGridTest, ASmallerSecondPuzzleLeavesNothingOfTheFirst)
 {
     generator.ResetGeneration();
-    placeWord(generator, placementAt(1, 1, true, 4), "CART");
-    placeWord(generator, placementAt(4, 1, false, 5), "TOAST");
-    placeWord(generator, placementAt(12, 17, true, 6), "CARTON");
+    generator.placeWord(placementAt(1, 1, true, 4), "CART");
+    generator.placeWord(placementAt(4, 1, false, 5), "TOAST");
+    generator.placeWord(placementAt(12, 17, true, 6), "CARTON");
 
     generator.ResetGeneration();
-    placeWord(generator, placementAt(1, 1, true, 4), "CART");
+    generator.placeWord(placementAt(1, 1, true, 4), "CART");
 
     for (int k = 2; k <= MaxPuzzleWords; ++k)
-        EXPECT_EQ(generator.PuzzleWords[static_cast<std::size_t>(k - 1)], "") << "entry " << k;
+        EXPECT_EQ(generator.word(k), "") << "entry " << k;
     for (int row = 1; row <= 17; ++row) {
         for (int column = 1; column <= 17; ++column) {
             if (row != 1 || column > 4) {
-                EXPECT_EQ(generator.GenGrid(column, row), ' ') << column << "," << row;
+                EXPECT_EQ(generator.grid()(column, row), ' ') << column << "," << row;
             }
         }
     }

@@ -77,10 +77,9 @@ Placement placementAt(int column, int row, bool horizontal, int length)
     return placement;
 }
 
-void placeWord(Generator& generator, const Placement& placement, std::string_view word)
+void putLetter(Generator& generator, int column, int row, char letter)
 {
-    generator.WriteLetters(placement, word);
-    generator.AddPuzzleWord(word);
+    generator.WriteLetters(placementAt(column, row, true, 1), std::string_view(&letter, 1));
 }
 
 std::string boardText(const CharGrid& grid)

@@ -50,9 +50,9 @@ std::unique_ptr<Dictionary> loadGameDictionary();
 // A placement from its start, direction and length.
 Placement placementAt(int column, int row, bool horizontal, int length);
 
-// Places a word as the generator would: its letters into the grid, the word
-// into the word list.
-void placeWord(Generator& generator, const Placement& placement, std::string_view word);
+// Writes one letter into a cell of the generator's grid, as a word lying
+// across it would, without adding a word to the puzzle.
+void putLetter(Generator& generator, int column, int row, char letter);
 
 // The 17 board rows, "." for an empty cell, for failure messages.
 std::string boardText(const CharGrid& grid);

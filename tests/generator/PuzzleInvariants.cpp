@@ -24,7 +24,7 @@ std::string describeRun(const Run& run)
 
 const std::string& wordOf(const Generator& generator, int k)
 {
-    return generator.PuzzleWords[static_cast<std::size_t>(k - 1)];
+    return generator.word(k);
 }
 
 // The maximal runs of two or more letter cells, across and down.
@@ -56,14 +56,14 @@ std::vector<Placement> wordPlacements(const Generator& generator)
 {
     std::vector<Placement> placements;
     Placement first;
-    first.Horizontal = generator.FirstWordAcross;
+    first.Horizontal = generator.firstWordAcross();
     first.StartCol = first.StartRow = 1;
-    first.Length = static_cast<int>(generator.FirstWord.size());
+    first.Length = static_cast<int>(generator.firstWord().size());
     first.EndCol = first.Horizontal ? first.Length : 1;
     first.EndRow = first.Horizontal ? 1 : first.Length;
     placements.push_back(first);
-    for (int i = 1; i <= generator.FrontierCount; ++i)
-        placements.push_back(generator.Frontier[static_cast<std::size_t>(i - 1)]);
+    for (int i = 1; i <= generator.frontierCount(); ++i)
+        placements.push_back(generator.frontierEntry(i));
     return placements;
 }
 
@@ -79,8 +79,8 @@ PuzzleChecker::PuzzleChecker(const Dictionary& dictionary)
 std::vector<std::string> PuzzleChecker::faults(const Generator& generator) const
 {
     std::vector<std::string> out;
-    if (generator.PuzzleWordCount < 1 || generator.PuzzleWordCount > MaxPuzzleWords) {
-        out.push_back("word count " + std::to_string(generator.PuzzleWordCount));
+    if (generator.wordCount() < 1 || generator.wordCount() > MaxPuzzleWords) {
+        out.push_back("word count " + std::to_string(generator.wordCount()));
         return out;
     }
     checkCells(generator, out);
@@ -94,7 +94,7 @@ void PuzzleChecker::checkCells(const Generator& generator, std::vector<std::stri
 {
     for (int row = 0; row < GridSize; ++row) {
         for (int column = 0; column < GridSize; ++column) {
-            const char cell = generator.GenGrid(column, row);
+            const char cell = generator.grid()(column, row);
             const bool border = row == 0 || row == 18 || column == 0 || column == 18;
             const bool fine = border ? cell == '#' : cell == ' ' || (cell >= 'A' && cell <= 'Z');
             if (!fine)
@@ -106,11 +106,11 @@ void PuzzleChecker::checkCells(const Generator& generator, std::vector<std::stri
 
 void PuzzleChecker::checkWords(const Generator& generator, std::vector<std::string>& out) const
 {
-    const int count = generator.PuzzleWordCount;
-    if (generator.FirstWord != wordOf(generator, 1))
-        out.push_back("FirstWord " + generator.FirstWord + " is not entry 1, " + wordOf(generator, 1));
-    if (generator.FrontierCount != count - 1)
-        out.push_back("frontier holds " + std::to_string(generator.FrontierCount) + " entries for " +
+    const int count = generator.wordCount();
+    if (generator.firstWord() != wordOf(generator, 1))
+        out.push_back("first word " + generator.firstWord() + " is not entry 1, " + wordOf(generator, 1));
+    if (generator.frontierCount() != count - 1)
+        out.push_back("frontier holds " + std::to_string(generator.frontierCount()) + " entries for " +
                       std::to_string(count) + " words");
     for (int k = count + 1; k <= MaxPuzzleWords; ++k)
         if (!wordOf(generator, k).empty())
@@ -122,8 +122,8 @@ void PuzzleChecker::checkWords(const Generator& generator, std::vector<std::stri
         const Placement& p = placements[static_cast<std::size_t>(k - 1)];
         std::string letters;
         for (int i = 0; i < p.Length; ++i)
-            letters += p.Horizontal ? generator.GenGrid(p.StartCol + i, p.StartRow)
-                                    : generator.GenGrid(p.StartCol, p.StartRow + i);
+            letters += p.Horizontal ? generator.grid()(p.StartCol + i, p.StartRow)
+                                    : generator.grid()(p.StartCol, p.StartRow + i);
         const bool shapeFits = p.Length == static_cast<int>(word.size()) && p.StartCol >= 1 &&
                                p.StartRow >= 1 &&
                                p.EndCol == (p.Horizontal ? p.StartCol + p.Length - 1 : p.StartCol) &&
@@ -144,7 +144,7 @@ void PuzzleChecker::checkWords(const Generator& generator, std::vector<std::stri
 // direction, and each placed word is such a run.
 void PuzzleChecker::checkRuns(const Generator& generator, std::vector<std::string>& out) const
 {
-    std::vector<Run> runs = letterRuns(generator.GenGrid);
+    std::vector<Run> runs = letterRuns(generator.grid());
     std::vector<Run> placed;
     for (const Placement& p : wordPlacements(generator))
         placed.emplace_back(p.Horizontal, p.StartCol, p.StartRow, p.Length);
@@ -160,7 +160,7 @@ void PuzzleChecker::checkRuns(const Generator& generator, std::vector<std::strin
             out.push_back("word " + describeRun(word) + " is not a maximal run");
 
     // No letter stands alone, outside every word.
-    CharGrid covered = generator.GenGrid;
+    CharGrid covered = generator.grid();
     for (const Placement& p : wordPlacements(generator))
         for (int i = 0; i < p.Length; ++i)
             (p.Horizontal ? covered(p.StartCol + i, p.StartRow) : covered(p.StartCol, p.StartRow + i)) = ' ';
@@ -174,10 +174,10 @@ void PuzzleChecker::checkRuns(const Generator& generator, std::vector<std::strin
 void PuzzleChecker::checkPlayLayers(const Generator& generator, std::vector<std::string>& out) const
 {
     PlayGrids grids;
-    grids.BuildPlayLayers(generator.GenGrid);
+    grids.BuildPlayLayers(generator.grid());
     for (int row = 0; row < GridSize; ++row) {
         for (int column = 0; column < GridSize; ++column) {
-            const char cell = generator.GenGrid(column, row);
+            const char cell = generator.grid()(column, row);
             const char expected = cell == '#' ? '#' : cell == ' ' ? '*' : ' ';
             if (grids.AcrossLayer(column, row) != expected || grids.DownLayer(column, row) != expected)
                 out.push_back("play layers differ from the grid at (" + std::to_string(column) + ", " +

@@ -31,8 +31,8 @@ class PuzzleChecker {
     std::array<std::unordered_set<std::string>, 3> words_;
 };
 
-// Where each puzzle word lies, in the order of PuzzleWords: the first word
-// from FirstWord and FirstWordAcross, every later one from the frontier,
+// Where each puzzle word lies, in the order they were placed: the first word
+// from the first word and its direction, every later one from the frontier,
 // which receives each word but the first as it is placed.
 std::vector<Placement> wordPlacements(const Generator& generator);
 

@@ -79,8 +79,8 @@ TEST_F(PuzzleProperties, PinnedPuzzlesKeepTheirWords)
         random.resetFrom(p.number);
         generator.GeneratePuzzle();
         std::vector<std::string> words;
-        for (int k = 1; k <= generator.PuzzleWordCount; ++k)
-            words.push_back(generator.PuzzleWords[static_cast<std::size_t>(k - 1)]);
+        for (int k = 1; k <= generator.wordCount(); ++k)
+            words.push_back(generator.word(k));
         EXPECT_EQ(words, p.words) << "puzzle " << p.number;
     }
 }

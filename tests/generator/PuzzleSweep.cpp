@@ -19,15 +19,15 @@ std::uint64_t puzzleDigest(const Generator& generator)
         hash ^= byte;
         hash *= 1099511628211ULL;
     };
-    for (const auto& row : generator.GenGrid.cells)
+    for (const auto& row : generator.grid().cells)
         for (const char cell : row)
             mix(static_cast<unsigned char>(cell));
-    for (int k = 1; k <= generator.PuzzleWordCount; ++k) {
-        for (const char letter : generator.PuzzleWords[static_cast<std::size_t>(k - 1)])
+    for (int k = 1; k <= generator.wordCount(); ++k) {
+        for (const char letter : generator.word(k))
             mix(static_cast<unsigned char>(letter));
         mix('/');
     }
-    mix(generator.FirstWordAcross ? 1 : 0);
+    mix(generator.firstWordAcross() ? 1 : 0);
     return hash;
 }
 
@@ -42,7 +42,7 @@ void recordFaults(SweepResult& result, std::int32_t number, const std::vector<st
     result.firstFaults += "puzzle " + std::to_string(number) + ":\n";
     for (const std::string& fault : faults)
         result.firstFaults += "  " + fault + "\n";
-    result.firstFaults += boardText(generator.GenGrid);
+    result.firstFaults += boardText(generator.grid());
 }
 
 } // namespace
@@ -69,7 +69,7 @@ SweepResult checkPuzzles(const Dictionary& dictionary, std::span<const std::int3
         random.resetFrom(number);
         generator.GeneratePuzzle();
         result.puzzles += 1;
-        result.wordCounts[static_cast<std::size_t>(generator.PuzzleWordCount)] += 1;
+        result.wordCounts[static_cast<std::size_t>(generator.wordCount())] += 1;
         const std::vector<std::string> faults = checker.faults(generator);
         if (!faults.empty())
             recordFaults(result, number, faults, generator);

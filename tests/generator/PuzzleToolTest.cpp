@@ -92,12 +92,12 @@ TEST(PuzzleTool, PrintsEachPuzzleAsItsNumberGridAndWords)
         for (int row = 1; row <= 17; ++row) {
             std::string expected;
             for (int column = 1; column <= 17; ++column)
-                expected += generator.GenGrid(column, row) == ' ' ? '.' : generator.GenGrid(column, row);
+                expected += generator.grid()(column, row) == ' ' ? '.' : generator.grid()(column, row);
             EXPECT_EQ(lines[first + static_cast<std::size_t>(row)], expected) << "row " << row;
         }
         std::string words = "words:";
-        for (int k = 1; k <= generator.PuzzleWordCount; ++k)
-            words += " " + generator.PuzzleWords[static_cast<std::size_t>(k - 1)];
+        for (int k = 1; k <= generator.wordCount(); ++k)
+            words += " " + generator.word(k);
         EXPECT_EQ(lines[first + 18], words);
     }
 }

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
+#include <string_view>
 
 namespace quorvane {
 namespace {
@@ -45,7 +47,7 @@ struct PickCase {
     std::string pattern;
     std::vector<float> draws;
     bool found;
-    std::string result; // Pattern afterwards
+    std::string result; // the word chosen, or the pattern when none is
     int drawsUsed;
 };
 
@@ -68,13 +70,11 @@ TEST_P(PickWordTest, ChoosesTheFirstFittingEntryAfterTheDrawnStart)
     generator.ResetGeneration();
     for (const std::string& word : c.puzzleWords)
         generator.AddPuzzleWord(word);
-    generator.NewPlacement.Length = length;
-    generator.Pattern = c.pattern;
 
-    generator.PickWord();
+    const std::optional<std::string_view> picked = generator.PickWord(c.pattern);
 
-    EXPECT_EQ(generator.Found, c.found);
-    EXPECT_EQ(generator.Pattern, c.result);
+    EXPECT_EQ(picked.has_value(), c.found);
+    EXPECT_EQ(picked.value_or(c.pattern), c.result);
     EXPECT_EQ(draws.used(), c.drawsUsed);
 }
 

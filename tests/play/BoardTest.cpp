@@ -25,8 +25,8 @@ TEST_F(PlayBoard, ListsTheWordsByLengthThenAlphabetWithoutTouchingTheGenerator)
         EXPECT_FALSE(board.tile(t).placed());
     }
     EXPECT_EQ(words, (std::vector<std::string>{"CART", "DOVE", "ENDS", "SALT", "LUCID", "STONE"}));
-    EXPECT_EQ(generator.PuzzleWords[0], "STONE");
-    EXPECT_EQ(generator.PuzzleWords[5], "DOVE");
+    EXPECT_EQ(generator.word(1), "STONE");
+    EXPECT_EQ(generator.word(6), "DOVE");
     EXPECT_EQ(board.puzzle().acrossStarts, (std::vector<int>{Stone, Lucid, Cart}));
     EXPECT_EQ(board.puzzle().downStarts, (std::vector<int>{Stone, EndsCell, Dove}));
     EXPECT_TRUE(board.puzzle().isBlank(Stone + 1));
@@ -218,8 +218,8 @@ TEST_F(PlayBoard, SuccessIsCountedNotCompared)
 {
     // Two words of the same length and direction may swap places.
     generator.ResetGeneration();
-    placeWord(generator, placementAt(1, 1, true, 4), "BARK");
-    placeWord(generator, placementAt(1, 3, true, 4), "CORN");
+    generator.placeWord(placementAt(1, 1, true, 4), "BARK");
+    generator.placeWord(placementAt(1, 3, true, 4), "CORN");
     board = newBoard();
     EXPECT_EQ(dropOnCell("BARK", true, 34).outcome, DropOutcome::Placed);
     EXPECT_EQ(dropOnCell("CORN", true, 0).outcome, DropOutcome::Solved);

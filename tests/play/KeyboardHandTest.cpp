@@ -336,8 +336,8 @@ TEST_F(Keys, RestorePutsATileBackIntoAnEarlierStateOfItsOwn)
     // Its run taken meanwhile by another word of its length: back on the
     // cell, loose.
     generator.ResetGeneration();
-    placeWord(generator, placementAt(1, 1, true, 4), "BARK");
-    placeWord(generator, placementAt(1, 3, true, 4), "CORN");
+    generator.placeWord(placementAt(1, 1, true, 4), "BARK");
+    generator.placeWord(placementAt(1, 3, true, 4), "CORN");
     board = newBoard();
     ASSERT_EQ(dropOnCell("BARK", true, 0).outcome, DropOutcome::Placed);
     const Tile bark = tile("BARK");

@@ -69,21 +69,21 @@ TEST(Puzzles, TheMakerGivesTheNumbersPuzzleAsTheGeneratorMakesIt)
         random.resetFrom(number);
         generator.GeneratePuzzle();
         EXPECT_EQ(puzzle.number, number);
-        EXPECT_EQ(puzzle.solution, generator.GenGrid);
-        ASSERT_EQ(puzzle.wordCount(), generator.PuzzleWordCount);
+        EXPECT_EQ(puzzle.solution, generator.grid());
+        ASSERT_EQ(puzzle.wordCount(), generator.wordCount());
         for (int k = 0; k < puzzle.wordCount(); ++k)
             EXPECT_EQ(puzzle.wordsAsPlaced[static_cast<std::size_t>(k)],
-                      generator.PuzzleWords[static_cast<std::size_t>(k)]);
+                      generator.word(k + 1));
         // The word list: by length, then alphabetical.
         for (std::size_t k = 1; k < puzzle.words.size(); ++k) {
             const std::string& a = puzzle.words[k - 1];
             const std::string& b = puzzle.words[k];
             EXPECT_TRUE(a.size() < b.size() || (a.size() == b.size() && a < b)) << a << " before " << b;
         }
-        EXPECT_EQ(puzzle.firstWord, generator.FirstWord);
-        EXPECT_EQ(puzzle.firstWordAcross, generator.FirstWordAcross);
+        EXPECT_EQ(puzzle.firstWord, generator.firstWord());
+        EXPECT_EQ(puzzle.firstWordAcross, generator.firstWordAcross());
         for (const Cell cell : allCells()) {
-            const char letter = generator.GenGrid(cell.column(), cell.row());
+            const char letter = generator.grid()(cell.column(), cell.row());
             EXPECT_EQ(puzzle.letterAt(cell), letter);
             EXPECT_EQ(puzzle.isBlank(cell), letter != EmptyCell);
         }

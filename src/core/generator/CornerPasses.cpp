@@ -69,45 +69,36 @@ Placement cornerPlacement(CornerCell corner, bool horizontal, int length)
 
 } // namespace
 
-void Generator::CornerBottomLeft(bool horizontal)
+bool Generator::CornerBottomLeft(bool horizontal)
 {
-    cornerPass(BoardCorner::BottomLeft, horizontal);
+    return cornerPass(BoardCorner::BottomLeft, horizontal);
 }
 
-void Generator::CornerTopRight(bool horizontal)
+bool Generator::CornerTopRight(bool horizontal)
 {
-    cornerPass(BoardCorner::TopRight, horizontal);
+    return cornerPass(BoardCorner::TopRight, horizontal);
 }
 
-void Generator::CornerBottomRight(bool horizontal)
+bool Generator::CornerBottomRight(bool horizontal)
 {
-    cornerPass(BoardCorner::BottomRight, horizontal);
+    return cornerPass(BoardCorner::BottomRight, horizontal);
 }
 
-void Generator::cornerPass(BoardCorner corner, bool horizontal)
+bool Generator::cornerPass(BoardCorner corner, bool horizontal)
 {
-    if (PuzzleWordCount == MaxPuzzleWords) {
-        Found = false;
-        return;
-    }
-    CurrentPlacement.Horizontal = horizontal;
+    if (PuzzleWordCount == MaxPuzzleWords)
+        return false;
     const int length = drawLength();
-    CurrentPlacement.Length = length;
-
     const Placement word = cornerPlacement(cornerCell(corner), horizontal, length);
-    Found = cornerIsEmpty(corner, word);
-    if (!Found)
-        return;
+    if (!cornerIsEmpty(corner, word))
+        return false;
 
     // One candidate only: if it repeats or contains a puzzle word, the pass fails.
     const std::string_view candidate = drawEntry(length);
-    if (containsPuzzleWord(candidate)) {
-        Found = false;
-        return;
-    }
-    CurrentPlacement = word;
-    WriteLetters(CurrentPlacement, candidate);
-    AddPuzzleWord(candidate);
+    if (containsPuzzleWord(candidate))
+        return false;
+    placeWord(word, candidate);
+    return true;
 }
 
 bool Generator::cornerIsEmpty(BoardCorner corner, const Placement& word) const

@@ -15,12 +15,10 @@
 
 namespace quorvane {
 
-void Generator::AddCrossingWord()
+bool Generator::AddCrossingWord()
 {
-    if (PuzzleWordCount == MaxPuzzleWords) {
-        Found = false;
-        return;
-    }
+    if (PuzzleWordCount == MaxPuzzleWords)
+        return false;
     NewPlacement.Horizontal = !CurrentPlacement.Horizontal;
 
     const int firstLength = drawLength();
@@ -28,21 +26,13 @@ void Generator::AddCrossingWord()
     NewPlacement.Length = length;
     do {
         if (tryLengthStage(length))
-            return;
+            return true;
         length += 1;
         if (length == 7)
             length = 4;
         NewPlacement.Length = length;
     } while (length != firstLength);
-    Found = false;
-}
-
-void Generator::PlaceNewWord()
-{
-    CurrentPlacement = NewPlacement;
-    WriteLetters(NewPlacement, Pattern);
-    AddPuzzleWord(Pattern);
-    Found = true;
+    return false;
 }
 
 // One stage: every offset from the drawn one m, each with every position
@@ -55,7 +45,6 @@ bool Generator::tryLengthStage(int length)
 
     int o = m;
     do {
-        Found = false;
         const int start = crossing - o;
         const int end = start + length - 1;
         if (start >= FirstBoardLine && end <= LastBoardLine) {
@@ -86,12 +75,9 @@ bool Generator::tryPositions(int start, int end, int firstPosition)
         B += 1;
         if (B > CurrentPlacement.Length)
             B = 1;
-        Found = true;
         const int line = lineOfFirstLetter + B - 1;
-        if (!passesGridTests(line, start, end)) {
-            Found = false;
+        if (!passesGridTests(line, start, end))
             continue;
-        }
         if (NewPlacement.Horizontal) {
             NewPlacement.StartRow = line;
             NewPlacement.EndRow = line;
@@ -99,10 +85,8 @@ bool Generator::tryPositions(int start, int end, int firstPosition)
             NewPlacement.StartCol = line;
             NewPlacement.EndCol = line;
         }
-        fillPattern(line, start, end);
-        PickWord();
-        if (Found) {
-            PlaceNewWord();
+        if (const auto word = PickWord(patternAt(line, start, end))) {
+            placeWord(NewPlacement, *word);
             return true;
         }
     } while (B != firstPosition);
@@ -133,12 +117,13 @@ char Generator::lineCell(int line, int along) const
     return NewPlacement.Horizontal ? GenGrid(along, line) : GenGrid(line, along);
 }
 
-// Pattern: the cells of N's span in order, a letter or " " each.
-void Generator::fillPattern(int line, int start, int end)
+// The letter pattern of N's span: its cells in order, a letter or " " each.
+std::string Generator::patternAt(int line, int start, int end) const
 {
-    Pattern.resize(static_cast<std::size_t>(end - start + 1));
+    std::string pattern(static_cast<std::size_t>(end - start + 1), EmptyCell);
     for (int along = start; along <= end; ++along)
-        Pattern[static_cast<std::size_t>(along - start)] = lineCell(line, along);
+        pattern[static_cast<std::size_t>(along - start)] = lineCell(line, along);
+    return pattern;
 }
 
 } // namespace quorvane

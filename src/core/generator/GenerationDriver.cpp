@@ -19,29 +19,27 @@ void Generator::GeneratePuzzle()
 
 void Generator::PlaceFirstWord()
 {
-    CurrentPlacement.Horizontal = drawHorizontal();
+    // Drawn in this order: the orientation, the length, the word.
+    Placement first;
+    first.Horizontal = drawHorizontal();
     const int length = drawLength();
-    CurrentPlacement.Length = length;
-    CurrentPlacement.StartCol = 1;
-    CurrentPlacement.StartRow = 1;
+    first.Length = length;
+    first.StartCol = 1;
+    first.StartRow = 1;
     const std::string_view word = drawEntry(length);
-    CurrentPlacement.EndCol = CurrentPlacement.Horizontal ? length : 1;
-    CurrentPlacement.EndRow = CurrentPlacement.Horizontal ? 1 : length;
-
-    WriteLetters(CurrentPlacement, word);
-    AddPuzzleWord(word);
-    FirstWord = word;
-    FirstWordAcross = CurrentPlacement.Horizontal;
+    first.EndCol = first.Horizontal ? length : 1;
+    first.EndRow = first.Horizontal ? 1 : length;
+    placeWord(first, word);
 }
 
-void Generator::GrowChain()
+int Generator::GrowChain()
 {
-    for (;;) {
-        AddCrossingWord();
-        if (!Found)
-            return;
+    int added = 0;
+    while (AddCrossingWord()) {
         AppendFrontier();
+        added += 1;
     }
+    return added;
 }
 
 void Generator::SweepFrontier()
@@ -75,16 +73,15 @@ std::string_view Generator::drawEntry(int length)
     return table.entry(scaleDraw(draw(), table.WordCount) + 1);
 }
 
-void Generator::cornerStep(BoardCorner corner)
+bool Generator::cornerStep(BoardCorner corner)
 {
     const bool horizontal = drawHorizontal();
-    cornerPass(corner, horizontal);
-    if (!Found)
-        cornerPass(corner, !horizontal);
-    if (Found) {
+    const bool placed = cornerPass(corner, horizontal) || cornerPass(corner, !horizontal);
+    if (placed) {
         AppendFrontier();
         GrowChain();
     }
+    return placed;
 }
 
 } // namespace quorvane

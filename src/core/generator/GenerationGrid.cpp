@@ -59,6 +59,17 @@ void Generator::AddPuzzleWord(std::string_view word)
     PuzzleWords[static_cast<std::size_t>(PuzzleWordCount - 1)] = word;
 }
 
+void Generator::placeWord(const Placement& placement, std::string_view word)
+{
+    CurrentPlacement = placement;
+    WriteLetters(placement, word);
+    AddPuzzleWord(word);
+    if (PuzzleWordCount == 1) {
+        FirstWord = word;
+        FirstWordAcross = placement.Horizontal;
+    }
+}
+
 void Generator::AppendFrontier()
 {
     assert(FrontierCount < MaxPuzzleWords);

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The puzzle generator: builds a puzzle in GenGrid from the word tables and
-// the seeded random generator, and lists its words in PuzzleWords.
+// The puzzle generator: builds a puzzle in its grid from the word tables and
+// the seeded random generator, and lists its words in the order placed.
 //
 // Design note. The generator is one object holding the fixed-size state of a
 // generation; its routines are member functions that read and write that
-// state and report their outcome in `Found`. The same number must name the
-// same puzzle for ever, so every random draw is taken in one fixed order, and
-// the scans over the word tables and over the grid run in one fixed order too. The state is
-// public because the board, the hint and the solution window read it after a
-// generation, and because tests set up the exact situations they examine.
+// state, and each step that looks for a place says whether it found one. The
+// same number must name the same puzzle for ever, so every random draw is
+// taken in one fixed order, and the scans over the word tables and over the
+// grid run in one fixed order too. The state is private: after a
+// generation, `Puzzle::fromGenerator` reads the puzzle through the queries
+// below, and a test lays out the exact situation it examines with the same
+// writing steps a generation uses, then runs one step.
 //
 // The routines are spread over one file per step:
 //   GenerationGrid.cpp     reset, writing letters, the word list, the frontier
@@ -25,6 +27,7 @@
 #include "WordTable.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +50,28 @@ class Generator {
     // A generator that takes its draws from another source (scripted tests).
     Generator(const Dictionary& dictionary, DrawSource& draws);
 
+    // Builds a whole puzzle of 1 to 51 words.
+    void GeneratePuzzle();
+
+    // --- What a generation leaves ---
+
+    // The grid of the puzzle: "#" border, " " empty, letters of placed words.
+    const CharGrid& grid() const { return GenGrid; }
+    // How many words the puzzle holds, and word k of them (1 to 51) in the
+    // order they were placed; "" past the last.
+    int wordCount() const { return PuzzleWordCount; }
+    const std::string& word(int k) const { return PuzzleWords[static_cast<std::size_t>(k - 1)]; }
+    // The first word of the puzzle, at (1, 1), and whether it runs across.
+    // A reset keeps them until the next first word is placed.
+    const std::string& firstWord() const { return FirstWord; }
+    bool firstWordAcross() const { return FirstWordAcross; }
+    // The word placed last, from which the next crossing word grows.
+    const Placement& currentPlacement() const { return CurrentPlacement; }
+    // The placements from which the sweep grows further chains: how many,
+    // and entry i of them, from 1.
+    int frontierCount() const { return FrontierCount; }
+    const Placement& frontierEntry(int i) const { return Frontier[static_cast<std::size_t>(i - 1)]; }
+
     // --- Generation grid ---
 
     // Clears the word list, the grid (border "#", board " "), the frontier
@@ -54,53 +79,78 @@ class Generator {
     void ResetGeneration();
     // Writes the first `placement.Length` letters of `word` along the placement.
     void WriteLetters(const Placement& placement, std::string_view word);
-    // Appends a word to PuzzleWords. The caller keeps the count below 51.
+    // Appends a word to the word list. The caller keeps the count below 51.
     void AddPuzzleWord(std::string_view word);
-    // Appends a copy of CurrentPlacement to the frontier.
+    // Places a word: writes its letters, appends it to the word list and
+    // makes it the current word. The first word placed after a reset is the
+    // puzzle's first word.
+    void placeWord(const Placement& placement, std::string_view word);
+    // Appends the current word's placement to the frontier.
     void AppendFrontier();
 
     // --- Word selection ---
 
-    // Looks for a dictionary word of NewPlacement.Length letters that fits
-    // Pattern and contains no puzzle word; on success Pattern becomes it.
-    // Sets Found. One draw, except when the search finds no start (a pattern
-    // without a letter, or a first letter that begins no entry).
-    void PickWord();
-    // The search when the pattern's first cell holds a letter: starts within
-    // the run of entries that begin with it.
-    void PickByFirstLetter();
-    // The search when the pattern's first cell is blank: starts anywhere.
-    void PickFromRandomStart();
+    // Looks for a dictionary word of the pattern's length that fits the
+    // letter pattern (" " where any letter may stand) and contains no puzzle
+    // word, and returns it, or nothing. One draw, except when the search
+    // finds no start (a pattern without a letter, or a first letter that
+    // begins no entry).
+    std::optional<std::string_view> PickWord(std::string_view pattern);
 
     // --- Crossing placement ---
 
-    // Tries to lay a new word across CurrentPlacement; on success the new
-    // word is placed and becomes current. Sets Found.
-    void AddCrossingWord();
-    // Places the word that the selection left in Pattern along NewPlacement
-    // and makes it current.
-    void PlaceNewWord();
+    // Tries to lay a new word across the current word; on success the new
+    // word is placed and becomes current. True when a word was placed.
+    bool AddCrossingWord();
 
     // --- Generation driver ---
 
-    // Builds a whole puzzle of 1 to 51 words.
-    void GeneratePuzzle();
     // Places the puzzle's first word at (1, 1).
     void PlaceFirstWord();
-    // Adds crossing words, each across the one before, until none fits.
-    void GrowChain();
+    // Adds crossing words, each across the one before, until none fits, and
+    // appends each to the frontier. Returns how many it added.
+    int GrowChain();
     // The three corner passes: one word of the given orientation along the
-    // board's edge, ending or beginning in that corner. Set Found.
-    void CornerBottomLeft(bool horizontal);
-    void CornerTopRight(bool horizontal);
-    void CornerBottomRight(bool horizontal);
+    // board's edge, ending or beginning in that corner. True when it was placed.
+    bool CornerBottomLeft(bool horizontal);
+    bool CornerTopRight(bool horizontal);
+    bool CornerBottomRight(bool horizontal);
     // Grows a chain from every frontier entry in turn, new entries included.
     void SweepFrontier();
     // One corner step of GeneratePuzzle: a drawn orientation, then the other
-    // if the first fails; a chain grows from the corner word when one is placed.
-    void cornerStep(BoardCorner corner);
+    // if the first fails; a chain grows from the corner word when one is
+    // placed. True when a corner word was placed.
+    bool cornerStep(BoardCorner corner);
 
-    // --- State ---
+  private:
+    float draw() { return script_ ? script_->draw() : random_->draw(); }
+    const WordTable& wordTable(int length) const { return dictionary_->table(length); }
+
+    // Word selection steps. `known` is the position (from 1) of the first
+    // letter of the pattern, and `letter` that letter.
+    std::optional<std::string_view> PickByFirstLetter(std::string_view pattern, char letter);
+    std::optional<std::string_view> PickFromRandomStart(std::string_view pattern, int known, char letter);
+    std::optional<std::string_view> scanFrom(int d0, std::string_view pattern, int known, char letter) const;
+    bool fitsPatternAndIsNew(std::string_view entry, std::string_view pattern) const;
+    bool containsPuzzleWord(std::string_view candidate) const;
+
+    // Crossing placement steps.
+    bool tryLengthStage(int length);
+    bool tryPositions(int start, int end, int firstPosition);
+    bool passesGridTests(int line, int start, int end) const;
+    char lineCell(int line, int along) const;
+    std::string patternAt(int line, int start, int end) const;
+
+    // Driver steps.
+    bool drawHorizontal();
+    int drawLength();
+    std::string_view drawEntry(int length);
+    bool cornerPass(BoardCorner corner, bool horizontal);
+    bool cornerIsEmpty(BoardCorner corner, const Placement& word) const;
+
+    const Dictionary* dictionary_;
+    RandomGenerator* random_ = nullptr;
+    DrawSource* script_ = nullptr;
 
     // The grid of the puzzle: "#" border, " " empty, letters of placed words.
     CharGrid GenGrid;
@@ -118,45 +168,9 @@ class Generator {
     std::array<Placement, MaxPuzzleWords> Frontier;
     int FrontierCount = 0;
 
-    // The outcome of the last step.
-    bool Found = false;
-    // The letter pattern of the line of a crossing word, then the chosen word.
-    std::string Pattern;
-
     // The first word of the puzzle, at (1, 1), and whether it runs across.
     std::string FirstWord;
     bool FirstWordAcross = false;
-
-  private:
-    float draw() { return script_ ? script_->draw() : random_->draw(); }
-    const WordTable& wordTable(int length) const { return dictionary_->table(length); }
-
-    // Word selection steps.
-    bool fitsPatternAndIsNew(std::string_view entry) const;
-    bool containsPuzzleWord(std::string_view candidate) const;
-    void scanFrom(int d0);
-
-    // Crossing placement steps.
-    bool tryLengthStage(int length);
-    bool tryPositions(int start, int end, int firstPosition);
-    bool passesGridTests(int line, int start, int end) const;
-    char lineCell(int line, int along) const;
-    void fillPattern(int line, int start, int end);
-
-    // Driver steps.
-    bool drawHorizontal();
-    int drawLength();
-    std::string_view drawEntry(int length);
-    void cornerPass(BoardCorner corner, bool horizontal);
-    bool cornerIsEmpty(BoardCorner corner, const Placement& word) const;
-
-    const Dictionary* dictionary_;
-    RandomGenerator* random_ = nullptr;
-    DrawSource* script_ = nullptr;
-
-    // Position (1-based) and letter of the first letter of Pattern.
-    int KnownPos = 0;
-    char KnownLetter = ' ';
 };
 
 } // namespace quorvane

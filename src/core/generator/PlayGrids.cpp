@@ -17,11 +17,11 @@ char layerCell(char generated)
 
 } // namespace
 
-void PlayGrids::BuildPlayLayers(const CharGrid& GenGrid)
+void PlayGrids::BuildPlayLayers(const CharGrid& generated)
 {
     for (int row = 0; row < GridSize; ++row) {
         for (int column = 0; column < GridSize; ++column) {
-            const char cell = layerCell(GenGrid(column, row));
+            const char cell = layerCell(generated(column, row));
             AcrossLayer(column, row) = cell;
             DownLayer(column, row) = cell;
         }

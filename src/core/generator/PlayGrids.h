@@ -15,14 +15,14 @@ inline constexpr int BoardCellCount = 289;
 // The two play layers ("#" border, "*" blocked, " " open, letters of placed
 // tiles).
 struct PlayGrids {
-    // Letters of tiles placed horizontally, addressed like GenGrid.
+    // Letters of tiles placed horizontally, addressed like the generator's grid.
     CharGrid AcrossLayer;
     // Letters of tiles placed vertically.
     CharGrid DownLayer;
 
     // Derives both layers from a generated grid: letter cells open, empty
     // cells blocked, the border kept. Run after every generation.
-    void BuildPlayLayers(const CharGrid& GenGrid);
+    void BuildPlayLayers(const CharGrid& generated);
 };
 
 } // namespace quorvane

@@ -19,94 +19,90 @@ bool ContainsWord(std::string_view a, std::string_view b)
     return a.find(b) != std::string_view::npos;
 }
 
-void Generator::PickWord()
+std::optional<std::string_view> Generator::PickWord(std::string_view pattern)
 {
-    assert(static_cast<int>(Pattern.size()) == NewPlacement.Length);
-    const std::size_t first = Pattern.find_first_not_of(EmptyCell);
-    if (first == std::string::npos) {
+    assert(pattern.size() >= 4 && pattern.size() <= WordTable::MaxWidth);
+    const std::size_t first = pattern.find_first_not_of(EmptyCell);
+    if (first == std::string_view::npos) {
         // Only a dictionary entry holding blanks, written into the grid as a
         // first or corner word, can leave a line without any letter. Nothing
         // can fit it, so there is no search and no draw.
-        KnownPos = 0;
-        Found = false;
-        return;
+        return std::nullopt;
     }
-    KnownPos = static_cast<int>(first) + 1;
-    KnownLetter = Pattern[first];
-    if (KnownPos == 1)
-        PickByFirstLetter();
-    else
-        PickFromRandomStart();
+    const int known = static_cast<int>(first) + 1;
+    const char letter = pattern[first];
+    if (known == 1)
+        return PickByFirstLetter(pattern, letter);
+    return PickFromRandomStart(pattern, known, letter);
 }
 
-void Generator::PickByFirstLetter()
+// The search when the pattern's first cell holds a letter: starts within the
+// run of entries that begin with it.
+std::optional<std::string_view> Generator::PickByFirstLetter(std::string_view pattern, char letter)
 {
-    const WordTable& table = wordTable(NewPlacement.Length);
+    const WordTable& table = wordTable(static_cast<int>(pattern.size()));
     const int count = table.WordCount;
 
     int f = 0;
     for (int d = 1; d <= count && f == 0; ++d) {
-        if (table.entries[static_cast<std::size_t>(d - 1)][0] == KnownLetter)
+        if (table.entries[static_cast<std::size_t>(d - 1)][0] == letter)
             f = d;
     }
-    if (f == 0) {
-        Found = false;
-        return;
-    }
+    if (f == 0)
+        return std::nullopt;
 
     // The last entry of the table is never counted, so c is one more than
     // the entries of the run below WordCount: d0 may reach one past the run.
     int c = 1;
-    for (int i = f; i < count && table.entries[static_cast<std::size_t>(i - 1)][0] == KnownLetter; ++i)
+    for (int i = f; i < count && table.entries[static_cast<std::size_t>(i - 1)][0] == letter; ++i)
         c += 1;
 
     // d0 = floor(r * c + f); r * c is exact in double precision, so adding
     // the whole number f after rounding down gives the same value.
     const int d0 = scaleDraw(draw(), c) + f;
-    scanFrom(d0);
+    return scanFrom(d0, pattern, 1, letter);
 }
 
-void Generator::PickFromRandomStart()
+// The search when the pattern's first cell is blank: starts anywhere.
+std::optional<std::string_view> Generator::PickFromRandomStart(std::string_view pattern, int known, char letter)
 {
-    const int count = wordTable(NewPlacement.Length).WordCount;
+    const int count = wordTable(static_cast<int>(pattern.size())).WordCount;
     // d0 = floor(r * WordCount + 1), exact as above.
     const int d0 = scaleDraw(draw(), count) + 1;
-    scanFrom(d0);
+    return scanFrom(d0, pattern, known, letter);
 }
 
 // Examines entries d0 + 1, ..., WordCount, 1, ..., d0: each once, d0 last.
 // The first step of the acceptance test, the known letter in its place,
 // rejects most entries; it reads the table in place, and only the entries
 // that pass it go on to the rest of the test.
-void Generator::scanFrom(int d0)
+std::optional<std::string_view> Generator::scanFrom(int d0, std::string_view pattern, int known,
+                                                    char letter) const
 {
-    const WordTable& table = wordTable(NewPlacement.Length);
+    const WordTable& table = wordTable(static_cast<int>(pattern.size()));
     const int count = table.WordCount;
-    const auto known = static_cast<std::size_t>(KnownPos - 1);
-    Found = false;
+    const auto at = static_cast<std::size_t>(known - 1);
     if (count < 1)
-        return;
+        return std::nullopt;
 
     int d = d0;
     do {
         d += 1;
         if (d > count)
             d = 1;
-        if (table.entries[static_cast<std::size_t>(d - 1)][known] == KnownLetter &&
-            fitsPatternAndIsNew(table.entry(d))) {
-            Pattern.assign(table.entry(d));
-            Found = true;
-            return;
-        }
+        if (table.entries[static_cast<std::size_t>(d - 1)][at] == letter &&
+            fitsPatternAndIsNew(table.entry(d), pattern))
+            return table.entry(d);
     } while (d != d0);
+    return std::nullopt;
 }
 
 // The rest of the acceptance test: every letter of the pattern in its
 // place, then no puzzle word repeated or contained.
-bool Generator::fitsPatternAndIsNew(std::string_view entry) const
+bool Generator::fitsPatternAndIsNew(std::string_view entry, std::string_view pattern) const
 {
     for (std::size_t j = 0; j < entry.size(); ++j) {
-        if (Pattern[j] != EmptyCell && entry[j] != Pattern[j])
+        if (pattern[j] != EmptyCell && entry[j] != pattern[j])
             return false;
     }
     return !containsPuzzleWord(entry);

@@ -31,20 +31,20 @@ Puzzle Puzzle::fromGenerator(const Generator& generator, std::int32_t number)
 {
     Puzzle puzzle;
     puzzle.number = number;
-    for (int k = 1; k <= generator.PuzzleWordCount; ++k)
-        puzzle.wordsAsPlaced.push_back(generator.PuzzleWords[static_cast<std::size_t>(k - 1)]);
+    for (int k = 1; k <= generator.wordCount(); ++k)
+        puzzle.wordsAsPlaced.push_back(generator.word(k));
     puzzle.words = puzzle.wordsAsPlaced;
     // Shorter words first, each length alphabetical.
     std::stable_sort(puzzle.words.begin(), puzzle.words.end(),
                      [](const std::string& a, const std::string& b) {
                          return a.size() != b.size() ? a.size() < b.size() : a < b;
                      });
-    puzzle.firstWord = generator.FirstWord;
-    puzzle.firstWordAcross = generator.FirstWordAcross;
-    puzzle.solution = generator.GenGrid;
-    puzzle.layers.BuildPlayLayers(generator.GenGrid);
-    puzzle.acrossStarts = runStarts(generator.GenGrid, true);
-    puzzle.downStarts = runStarts(generator.GenGrid, false);
+    puzzle.firstWord = generator.firstWord();
+    puzzle.firstWordAcross = generator.firstWordAcross();
+    puzzle.solution = generator.grid();
+    puzzle.layers.BuildPlayLayers(puzzle.solution);
+    puzzle.acrossStarts = runStarts(puzzle.solution, true);
+    puzzle.downStarts = runStarts(puzzle.solution, false);
     return puzzle;
 }
 
