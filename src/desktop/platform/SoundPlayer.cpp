@@ -37,7 +37,8 @@ constexpr milliseconds ReleaseMargin{250};
 // stream just closed, that thread reads what is being freed and the program
 // aborts or crashes as it ends. The answers come within a few milliseconds
 // on an idle machine; on a busy one, or under the sanitizers, 50 ms was
-// sometimes too short.
+// sometimes too short: at a load of 3.4 under the sanitizers one exit in 200
+// failed with 50 ms, none in 500 with 200 ms (docs/PERFORMANCE.md).
 constexpr milliseconds ServerSettles{200};
 
 QAudioFormat formatOf(const WaveSound& sound)

@@ -123,6 +123,11 @@ int fitTexts(const std::vector<TextsOf>& controls)
         const int layoutPixels = QFontInfo(fonts.back()).pixelSize();
         pixels = pixels == 0 ? layoutPixels : std::min(pixels, layoutPixels);
     }
+    // One pixel at a time, from the layout's size down. Starting from an
+    // estimate of the size that fits was tried for the splash's texts: it
+    // found the same sizes and made one font engine fewer (some 0.3 ms), but
+    // the start-up gained nothing beyond the noise and its peak memory came
+    // out higher (docs/PERFORMANCE.md, 2026-12-18).
     while (pixels > SmallestTextPixels && !allShowWhole(controls, fonts, pixels))
         --pixels;
     pixels = std::max(pixels, SmallestTextPixels);

@@ -94,6 +94,11 @@ void paintTeal(QWidget& widget)
     widget.setAutoFillBackground(true);
 }
 
+// Where no Arial is installed, fontconfig's aliases choose its stand-in:
+// Arimo or Liberation Sans where they are, else Nimbus Sans, whose Type 1
+// faces are slower to open. Type 1 files are not refused: that would change
+// how the texts look wherever only that format is installed
+// (docs/PERFORMANCE.md).
 QFont arial(qreal points, bool bold)
 {
     QFont font(QStringLiteral("Arial"));
