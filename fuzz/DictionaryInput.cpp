@@ -193,8 +193,8 @@ std::vector<std::string> CheckDictionaryInput(std::span<const std::uint8_t> data
             violations.push_back(prefix + line);
     };
 
-    // As the loader reads a file: 2,048-byte chunks through one buffer, for
-    // each of the three tables. Only the six-letter table's entries are
+    // As the loader decodes a file: in 2,048-byte chunks (copied here
+    // through one buffer), for each of the three tables. Only the six-letter table's entries are
     // scanned: every other decoding is compared with it, and what equals it
     // (or its prefixes) holds only what it holds.
     Tables& reused = tables();

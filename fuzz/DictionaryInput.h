@@ -20,8 +20,8 @@ struct DecodeOutcome {
 };
 
 // Decodes `data` as one dictionary file into `table`, in pieces of the
-// given sizes (cycled) copied through `buffer` as the loader copies its
-// 2,048-byte chunks. Each size must be at least 1 and at most ChunkSize.
+// given sizes (cycled), each copied through `buffer`; the loader decodes a
+// file in 2,048-byte chunks. Each size must be at least 1 and at most ChunkSize.
 DecodeOutcome DecodeInPieces(std::span<const std::uint8_t> data, WordTable& table,
                              std::span<const std::size_t> pieceSizes,
                              std::array<std::uint8_t, ChunkSize>& buffer);

@@ -106,7 +106,7 @@ TEST(DecodeInPieces, CopiesThroughTheBufferAndStopsAtTheFirstFailure)
     ASSERT_EQ(dictionary->WordCount(4), 2);
     EXPECT_EQ(dictionary->table(4).entry(1), "QUIZ");
     EXPECT_EQ(dictionary->table(4).entry(2), "CAFE");
-    // The last piece went through the shared buffer, as the loader's do.
+    // The last piece went through the shared buffer.
     EXPECT_EQ(buffer[0], 0xE0);
 }
 

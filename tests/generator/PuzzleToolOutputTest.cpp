@@ -1,31 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// quorvane-puzzle's ranges, output files and solutions: the arguments it
-// refuses and why, and what the built program writes, read back as a reader
-// of each format would.
+// quorvane-puzzle's ranges, its text files and its progress, in every build:
+// the arguments it refuses and why, what it writes and how, and what it says
+// of printed pages, which only a build with Qt writes (see
+// PuzzleToolPagesTest.cpp for those).
 #include "ProgramFolder.h"
 #include "ProgressLine.h"
 #include "PuzzleNumbers.h"
 #include "PuzzleTool.h"
 #include "ToolArguments.h"
-
-#include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QSize>
-#include <QTemporaryDir>
+#include "ToolBuild.h"
+#include "ToolRun.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace quorvane {
 namespace {
 
-using namespace Qt::Literals::StringLiterals;
+namespace fs = std::filesystem;
 using Arguments = std::vector<std::string_view>;
+using testing::runInProcess;
+using testing::runProgram;
+using testing::ToolRun;
 
 TEST(PuzzleToolRanges, NumbersAndRangesInTheOrderGiven)
 {
@@ -92,205 +97,135 @@ TEST(PuzzleToolRanges, RefusesEachBadCommandLineWithOneLine)
     EXPECT_TRUE(readToolArguments(Arguments{"-o", "p.svg", "7"}).request) << "one picture needs no %n";
 }
 
+// A folder of its own for the files a case writes.
 class PuzzleToolFiles : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
-
-    QString file(const char* name) const { return folder.filePath(QLatin1String(name)); }
-    QStringList entries() const
+    void SetUp() override
     {
-        return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        std::string pattern = (fs::temp_directory_path() / "quorvane-puzzle-files-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string file(const char* name) const { return (folder / name).string(); }
+    std::vector<std::string> entries() const
+    {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    static std::string contents(const std::string& name)
+    {
+        std::ifstream in(name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    struct Run {
-        int status = -1;
-        QString out;
-        QString err;
-    };
-
-    // The built program, as a user runs it, with these environment
-    // variables set ("NAME=value").
-    static Run run(const QStringList& arguments, const QStringList& variables = {})
-    {
-        QProcess tool;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"LC_ALL", "LC_PAPER", "LC_MEASUREMENT", "LC_NUMERIC", "LANG"})
-            environment.remove(QLatin1String(name));
-        for (const QString& variable : variables)
-            environment.insert(variable.section(QLatin1Char('='), 0, 0),
-                               variable.section(QLatin1Char('='), 1));
-        tool.setProcessEnvironment(environment);
-        tool.start(QStringLiteral(QUORVANE_PUZZLE_TOOL), arguments);
-        Run result;
-        if (!tool.waitForFinished(120000) || tool.exitStatus() != QProcess::NormalExit)
-            return result;
-        result.status = tool.exitCode();
-        result.out = QString::fromUtf8(tool.readAllStandardOutput());
-        result.err = QString::fromUtf8(tool.readAllStandardError());
-        return result;
-    }
-
-    static int pdfPages(const QString& pdf)
-    {
-        QProcess info;
-        info.start(QStringLiteral("pdfinfo"), {pdf});
-        info.waitForFinished(30000);
-        for (const QByteArray& line : info.readAllStandardOutput().split('\n')) {
-            if (line.startsWith("Pages:"))
-                return line.mid(6).trimmed().toInt();
-        }
-        return -1;
-    }
-
-    static QString pdfPageText(const QString& pdf, int page)
-    {
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"),
-                   {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
-                    pdf, QStringLiteral("-")});
-        text.waitForFinished(30000);
-        return QString::fromUtf8(text.readAllStandardOutput());
-    }
-
-    QTemporaryDir folder;
+    fs::path folder;
 };
 
 TEST_F(PuzzleToolFiles, TextFileHoldsWhatStandardOutputShows)
 {
-    std::ostringstream shown;
-    std::ostringstream err;
-    ASSERT_EQ(runPuzzleTool(Arguments{"2", "3", "1"}, RunningProgramFile(), shown, err), ExitOk);
+    const ToolRun shown = runInProcess({"2", "3", "1"}, RunningProgramFile());
+    ASSERT_EQ(shown.status, ExitOk) << shown.err;
 
-    const std::string name = file("puzzles.txt").toStdString();
-    std::ostringstream out;
-    ASSERT_EQ(runPuzzleTool(Arguments{"-o", name, "2-3", "1"}, RunningProgramFile(), out, err), ExitOk)
-        << err.str();
-    EXPECT_EQ(out.str(), "");
-    QFile written(file("puzzles.txt"));
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll().toStdString(), shown.str());
+    const std::string name = file("puzzles.txt");
+    const ToolRun written = runInProcess({"-o", name, "2-3", "1"}, RunningProgramFile());
+    ASSERT_EQ(written.status, ExitOk) << written.err;
+    EXPECT_EQ(written.out, "");
+    EXPECT_EQ(contents(name), shown.out);
 }
 
-TEST_F(PuzzleToolFiles, PdfIsABookletOfPuzzlesThenSolutions)
+// A text file replaces the file of its name whole: through a link, the file
+// it leads to, with that file's permissions; a new file has those the umask
+// leaves of read and write for all.
+TEST_F(PuzzleToolFiles, TextFileReplacesAFileWhole)
 {
-    const Run plain = run({QStringLiteral("-o"), file("plain.pdf"), QStringLiteral("3-1")});
-    EXPECT_EQ(plain.status, ExitUsage) << "a range backwards";
-    EXPECT_FALSE(QFile::exists(file("plain.pdf")));
+    const std::string earlier = file("earlier.txt");
+    std::ofstream(earlier) << "an older, longer text than the puzzle's, which must not be left at its end\n"
+                           << std::string(20000, 'x');
+    ASSERT_EQ(chmod(earlier.c_str(), 0640), 0);
+    fs::create_symlink(earlier, folder / "link.txt");
+    const ToolRun one = runInProcess({"1"}, RunningProgramFile());
+    ASSERT_EQ(runInProcess({"-o", file("link.txt"), "1"}, RunningProgramFile()).status, ExitOk);
+    EXPECT_TRUE(fs::is_symlink(folder / "link.txt"));
+    EXPECT_EQ(contents(earlier), one.out);
+    EXPECT_EQ(fs::status(earlier).permissions(), fs::perms(0640));
 
-    const Run booklet = run({QStringLiteral("-o"), file("booklet.pdf"), QStringLiteral("--solutions"),
-                             QStringLiteral("1000-1001"), QStringLiteral("7")});
-    ASSERT_EQ(booklet.status, ExitOk) << booklet.err.toStdString();
-    EXPECT_EQ(booklet.out, QString());
-    EXPECT_EQ(booklet.err, QString()) << "no progress line when standard error is not a terminal";
-    ASSERT_EQ(pdfPages(file("booklet.pdf")), 6);
-    const char* headings[] = {"Quorvane puzzle 1,000\n",
-                              "Quorvane puzzle 1,001\n",
-                              "Quorvane puzzle 7\n",
-                              "Quorvane puzzle 1,000: the solution",
-                              "Quorvane puzzle 1,001: the solution",
-                              "Quorvane puzzle 7: the solution"};
-    for (int page = 1; page <= 6; ++page) {
-        const QString text = pdfPageText(file("booklet.pdf"), page);
-        EXPECT_TRUE(text.contains(QLatin1String(headings[page - 1]))) << "page " << page << ":\n"
-                                                                      << text.toStdString();
+    const mode_t mask = umask(022);
+    const ToolRun fresh = runInProcess({"-o", file("new.txt"), "1"}, RunningProgramFile());
+    umask(mask);
+    ASSERT_EQ(fresh.status, ExitOk) << fresh.err;
+    EXPECT_EQ(fs::status(file("new.txt")).permissions(), fs::perms(0644));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"earlier.txt", "link.txt", "new.txt"}));
+}
+
+// A text file that cannot be written gives status 1 and one line, and
+// leaves no file, nor the file it would have replaced changed.
+TEST_F(PuzzleToolFiles, ATextFileThatCannotBeWrittenGivesStatusOneAndNoFile)
+{
+    const std::string kept = file("kept.txt");
+    std::ofstream(kept) << "kept\n";
+    ASSERT_EQ(chmod(kept.c_str(), 0444), 0);
+    const bool asRoot = geteuid() == 0;
+    for (const std::string& target : {file("missing/puzzles.txt"), std::string("/proc/self/puzzles.txt"), kept}) {
+        if (asRoot && target == kept)
+            continue; // root writes any file
+        const ToolRun failed = runInProcess({"-o", target, "1-2"}, RunningProgramFile());
+        EXPECT_EQ(failed.status, ExitFailure) << target;
+        EXPECT_TRUE(failed.err.starts_with("quorvane-puzzle: cannot write " + target + ": ")) << failed.err;
+        EXPECT_EQ(std::count(failed.err.begin(), failed.err.end(), '\n'), 1) << failed.err;
     }
+    EXPECT_FALSE(fs::exists("/proc/self/puzzles.txt"));
+    EXPECT_EQ(contents(kept), "kept\n");
+    EXPECT_EQ(entries(), std::vector<std::string>{"kept.txt"});
 }
 
-// The size of a PNG file's picture, from its header.
-QSize pngSize(const QString& path)
+TEST(PuzzleToolProgram, AnswersHelpVersionAndABadNumberAsTheGameDoes)
 {
-    QFile png(path);
-    if (!png.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray head = png.read(24);
-    if (!head.startsWith("\x89PNG\r\n\x1a\n"))
-        return {};
-    const auto number = [&](int at) {
-        return (static_cast<unsigned char>(head[at]) << 24) |
-               (static_cast<unsigned char>(head[at + 1]) << 16) |
-               (static_cast<unsigned char>(head[at + 2]) << 8) | static_cast<unsigned char>(head[at + 3]);
-    };
-    return QSize(number(16), number(20));
-}
-
-TEST_F(PuzzleToolFiles, PicturesAreOnePuzzleAFileNamedByNumber)
-{
-    const Run svg =
-        run({QStringLiteral("-o"), file("p-%n.svg"), QStringLiteral("--solutions"), QStringLiteral("5-6")});
-    ASSERT_EQ(svg.status, ExitOk) << svg.err.toStdString();
-    const Run png = run({QStringLiteral("-o"), file("q%n.png"), QStringLiteral("12")});
-    ASSERT_EQ(png.status, ExitOk) << png.err.toStdString();
-    EXPECT_EQ(entries(), (QStringList{QStringLiteral("p-5-solution.svg"), QStringLiteral("p-5.svg"),
-                                      QStringLiteral("p-6-solution.svg"), QStringLiteral("p-6.svg"),
-                                      QStringLiteral("q12.png")}));
-    QFile page(file("p-6.svg"));
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(page.readAll().contains("<title>Quorvane puzzle 6</title>"));
-    const QSize size = pngSize(file("q12.png"));
-    EXPECT_TRUE(size == QSize(2480, 3508) || size == QSize(2550, 3300)) << "A4 or US Letter at 300 dpi";
-}
-
-TEST_F(PuzzleToolFiles, AnswersHelpVersionAndABadNumberAsTheGameDoes)
-{
-    const Run version = run({QStringLiteral("--version")});
+    const ToolRun version = runProgram({"--version"});
     EXPECT_EQ(version.status, ExitOk);
-    EXPECT_EQ(version.out, QStringLiteral("quorvane-puzzle " QUORVANE_VERSION "\n"));
-    const Run help = run({QStringLiteral("-h")});
+    EXPECT_EQ(version.out, "quorvane-puzzle " QUORVANE_VERSION "\n");
+    const ToolRun help = runProgram({"-h"});
     EXPECT_EQ(help.status, ExitOk);
-    EXPECT_TRUE(help.out.startsWith(QStringLiteral("usage: quorvane-puzzle"))) << help.out.toStdString();
-    EXPECT_TRUE(help.out.contains(QStringLiteral("--version"))) << help.out.toStdString();
-    const Run bad = run({QStringLiteral("12x")});
+    EXPECT_TRUE(help.out.starts_with("usage: quorvane-puzzle")) << help.out;
+    EXPECT_NE(help.out.find("--version"), std::string::npos) << help.out;
+    const ToolRun bad = runProgram({"12x"});
     EXPECT_EQ(bad.status, ExitUsage);
-    EXPECT_EQ(bad.err.toStdString(), "quorvane-puzzle: " + notAPuzzleNumber("12x") + "\n");
+    EXPECT_EQ(bad.err, "quorvane-puzzle: " + notAPuzzleNumber("12x") + "\n");
 }
 
 // Numbers are read as the desktop's locale writes them, as the game shows
-// them; the paper follows LC_PAPER before LC_MEASUREMENT and LANG, and LC_ALL
-// before them all.
-TEST_F(PuzzleToolFiles, FollowsTheLocaleForNumbersAndPaper)
+// them.
+TEST(PuzzleToolProgram, ReadsNumbersAsTheLocaleWritesThem)
 {
-    const Run german = run({QStringLiteral("1.234.567"), QStringLiteral("1,000")}, {u"LANG=de_DE.UTF-8"_s});
-    EXPECT_EQ(german.status, ExitOk) << german.err.toStdString();
-    EXPECT_TRUE(german.out.startsWith(QStringLiteral("puzzle 1234567\n")));
-    EXPECT_TRUE(german.out.contains(QStringLiteral("\npuzzle 1000\n")));
-    EXPECT_EQ(run({QStringLiteral("1.234.567")}, {u"LANG=en_US.UTF-8"_s}).status, ExitUsage);
-
-    // The sheet at 300 dots per inch, as an SVG page's view box gives it.
-    const QByteArray letter = "viewBox=\"0 0 2550 3300\"";
-    const QByteArray a4 = "viewBox=\"0 0 2480 3508\"";
-    const struct {
-        QStringList variables;
-        QByteArray sheet;
-    } papers[] = {
-        {{u"LANG=de_DE.UTF-8"_s, u"LC_PAPER=en_US.UTF-8"_s}, letter},
-        {{u"LANG=de_DE.UTF-8"_s, u"LC_MEASUREMENT=en_US.UTF-8"_s}, letter},
-        {{u"LANG=en_US.UTF-8"_s, u"LC_PAPER=de_DE.UTF-8"_s, u"LC_MEASUREMENT=en_US.UTF-8"_s}, a4},
-        {{u"LC_ALL=de_DE.UTF-8"_s, u"LC_PAPER=en_US.UTF-8"_s}, a4},
-        {{u"LC_ALL="_s, u"LANG=de_DE.UTF-8"_s, u"LC_PAPER=en_US.UTF-8"_s}, letter},
-        {{}, a4},
-    };
-    for (const auto& paper : papers) {
-        const Run page = run({QStringLiteral("-o"), file("page.svg"), QStringLiteral("7")}, paper.variables);
-        ASSERT_EQ(page.status, ExitOk) << page.err.toStdString();
-        QFile svg(file("page.svg"));
-        ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(svg.read(300).contains(paper.sheet)) << paper.variables.join(u' ').toStdString();
-    }
+    const ToolRun german = runProgram({"1.234.567", "1,000"}, {"LANG=de_DE.UTF-8"});
+    EXPECT_EQ(german.status, ExitOk) << german.err;
+    EXPECT_TRUE(german.out.starts_with("puzzle 1234567\n"));
+    EXPECT_NE(german.out.find("\npuzzle 1000\n"), std::string::npos);
+    EXPECT_EQ(runProgram({"1.234.567"}, {"LANG=en_US.UTF-8"}).status, ExitUsage);
 }
 
-TEST_F(PuzzleToolFiles, AFileThatCannotBeWrittenGivesStatusOneAndNoFile)
+// Printed pages are drawn with Qt: a build without it says so in its help,
+// and refuses a file of pages as a bad argument, before it makes anything.
+TEST(PuzzleToolProgram, TellsWhetherItWritesPrintedPages)
 {
-    const QString cases[] = {QStringLiteral("/proc/self/booklet.pdf"), file("missing/booklet.pdf"),
-                             file("missing/p-%n.png"), file("missing/puzzles.txt")};
-    for (const QString& target : cases) {
-        const Run failed = run({QStringLiteral("-o"), target, QStringLiteral("1-2")});
-        EXPECT_EQ(failed.status, ExitFailure) << target.toStdString();
-        EXPECT_TRUE(failed.err.startsWith(QStringLiteral("quorvane-puzzle: cannot write ")))
-            << failed.err.toStdString();
-        EXPECT_EQ(failed.err.count(QLatin1Char('\n')), 1) << failed.err.toStdString();
+    const bool pages = printedPageWriter() != nullptr;
+    const ToolRun help = runProgram({"--help"});
+    EXPECT_EQ(help.out.find(".pdf a booklet") != std::string::npos, pages) << help.out;
+    EXPECT_EQ(help.out.find("built without Qt") != std::string::npos, !pages) << help.out;
+    if (pages)
+        return;
+    for (const char* name : {"booklet.pdf", "p-%n.svg", "P.PNG"}) {
+        const ToolRun refused = runInProcess({"-o", name, "1"}, RunningProgramFile());
+        EXPECT_EQ(refused.status, ExitUsage);
+        EXPECT_EQ(refused.err, "quorvane-puzzle: " + std::string(name) +
+                                   " would be a printed page, which this quorvane-puzzle, built without Qt, "
+                                   "cannot write; write text (.txt) instead\n");
+        EXPECT_FALSE(fs::exists(name));
     }
-    EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/self/booklet.pdf")));
-    EXPECT_TRUE(entries().isEmpty());
 }
 
 // A clock that moves on by a fixed step each time it is read.
@@ -338,7 +273,7 @@ TEST_F(PuzzleToolFiles, ALongRunShowsItsProgressOnATerminal)
     ToolConsole console;
     console.errorIsTerminal = true;
     console.clock = SteppingClock{std::chrono::milliseconds(700)};
-    const std::string name = file("puzzles.txt").toStdString();
+    const std::string name = file("puzzles.txt");
     ASSERT_EQ(runPuzzleTool(Arguments{"-o", name, "1-5"}, RunningProgramFile(), out, err, console), ExitOk);
     EXPECT_EQ(out.str(), "");
     EXPECT_NE(err.str().find("\rquorvane-puzzle: 5 of 5 puzzles"), std::string::npos) << err.str();

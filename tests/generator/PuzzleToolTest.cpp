@@ -3,25 +3,26 @@
 // as the built program.
 #include "PuzzleTool.h"
 #include "GeneratorTestSupport.h"
-#include "NumberFormat.h"
+#include "LocaleNotation.h"
 #include "ProgramFolder.h"
 #include "ToolArguments.h"
+#include "ToolRun.h"
 #include "platform/PuzzleNumberCases.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 #include <vector>
 
 namespace quorvane {
 namespace {
 
-using namespace Qt::Literals::StringLiterals;
+using testing::runInProcess;
+using testing::runProgram;
+using testing::ToolRun;
 
 // quorvane-puzzle reads its numbers, and ranges of them, as the number
 // dialog and `quorvane N` do, with the same message for a refused one.
@@ -29,7 +30,7 @@ TEST(PuzzleToolArguments, ReadNumbersAsTheStatusStripShowsThem)
 {
     for (const testing::PuzzleNumberCase& c : testing::puzzleNumberCases()) {
         SCOPED_TRACE(::testing::PrintToString(c));
-        const NumberNotation notation = numberNotation(QLocale(QString::fromLatin1(c.locale)));
+        const NumberNotation notation = localeNumberNotation(c.locale);
         const ToolArguments read = readToolArguments(std::vector<std::string_view>{c.text}, notation);
         if (c.number) {
             ASSERT_TRUE(read.request) << read.error;
@@ -40,26 +41,9 @@ TEST(PuzzleToolArguments, ReadNumbersAsTheStatusStripShowsThem)
         }
     }
     const ToolArguments range = readToolArguments(std::vector<std::string_view>{"1.234.567-1.234.568"},
-                                                  numberNotation(QLocale(u"de_DE"_s)));
+                                                  localeNumberNotation("de_DE"));
     ASSERT_TRUE(range.request) << range.error;
     EXPECT_EQ(range.request->numbers, (std::vector<std::int32_t>{1234567, 1234568}));
-}
-
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-ToolRun runInProcess(const std::vector<std::string_view>& arguments, const std::filesystem::path& programFile)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    ToolRun run;
-    run.status = runPuzzleTool(arguments, programFile, out, err);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
 }
 
 std::vector<std::string> linesOf(const std::string& text)
@@ -141,30 +125,14 @@ TEST_F(PuzzleToolDictionary, DamagedGivesStatusOne)
     EXPECT_NE(run.err.find("cannot load the dictionary"), std::string::npos) << run.err;
 }
 
-// The built program, run as a user would from another folder.
-ToolRun runProgram(const std::string& arguments)
-{
-    const std::string command = "cd / && '" QUORVANE_PUZZLE_TOOL "' " + arguments + " 2>/dev/null";
-    ToolRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return run;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
 TEST(PuzzleToolProgram, FindsItsDictionaryAndAnswersWithTheRightStatus)
 {
-    const ToolRun good = runProgram("1 2147483647");
+    const ToolRun good = runProgram({"1", "2147483647"});
     EXPECT_EQ(good.status, ExitOk);
     EXPECT_EQ(good.out, runInProcess({"1", "2147483647"}, RunningProgramFile()).out);
 
-    EXPECT_EQ(runProgram("12x").status, ExitUsage);
-    EXPECT_EQ(runProgram("").status, ExitUsage);
+    EXPECT_EQ(runProgram({"12x"}).status, ExitUsage);
+    EXPECT_EQ(runProgram({}).status, ExitUsage);
 }
 
 } // namespace

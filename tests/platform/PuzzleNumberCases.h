@@ -14,7 +14,7 @@
 namespace quorvane::testing {
 
 struct PuzzleNumberCase {
-    const char* locale;                 // a QLocale name
+    const char* locale;                 // a locale name, as Qt and the core's table know it
     const char* text;                   // UTF-8
     std::optional<std::int32_t> number; // none when the text is refused
 };

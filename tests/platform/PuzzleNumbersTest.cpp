@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The one reading of puzzle numbers: the shared table, and every number as
-// the status strip shows it in every locale Qt knows.
+// The one reading of puzzle numbers: the shared table, in the notation of
+// each locale as the core's table of Qt's locale data gives it (the desktop's
+// test of every number, in NumberFormatTest.cpp, reads them as Qt writes them).
 #include "PuzzleNumbers.h"
-#include "NumberFormat.h"
+#include "LocaleNotation.h"
 #include "platform/PuzzleNumberCases.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,7 @@ TEST(PuzzleNumbers, ReadTheTableOfTexts)
 {
     for (const PuzzleNumberCase& c : puzzleNumberCases()) {
         SCOPED_TRACE(::testing::PrintToString(c));
-        EXPECT_EQ(parsePuzzleNumber(c.text, numberNotation(QLocale(QString::fromLatin1(c.locale)))),
-                  c.number);
+        EXPECT_EQ(parsePuzzleNumber(c.text, localeNumberNotation(c.locale)), c.number);
     }
 }
 
@@ -24,25 +24,6 @@ TEST(PuzzleNumbers, WithoutALocaleReadTheGamesOwnNotation)
     EXPECT_EQ(parsePuzzleNumber("1,234,567"), 1234567);
     EXPECT_EQ(parsePuzzleNumber(" +2,147,483,647 "), 2147483647);
     EXPECT_EQ(parsePuzzleNumber("1.234.567"), std::nullopt);
-}
-
-TEST(PuzzleNumbers, ReadBackEveryNumberAsTheStatusStripShowsItInEveryLocale)
-{
-    const QList<QLocale> locales =
-        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
-    ASSERT_GT(locales.size(), 500);
-    for (const QLocale& locale : locales) {
-        const NumberNotation notation = numberNotation(locale);
-        for (const qint64 number :
-             {1LL, 999LL, 1000LL, 1234LL, 12345LL, 1234567LL, 2000000000LL, 2147483647LL}) {
-            const QString shown = formatPuzzleNumber(number, locale);
-            EXPECT_EQ(parsePuzzleNumber(shown.toStdString(), notation), number)
-                << locale.name().toStdString() << " \"" << shown.toStdString() << '"';
-        }
-        const QString tooLarge = formatPuzzleNumber(2147483648LL, locale);
-        EXPECT_EQ(parsePuzzleNumber(tooLarge.toStdString(), notation), std::nullopt)
-            << locale.name().toStdString() << " \"" << tooLarge.toStdString() << '"';
-    }
 }
 
 TEST(PuzzleNumbers, TheMessageQuotesTheTextAndNamesTheRange)

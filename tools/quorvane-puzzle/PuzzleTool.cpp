@@ -2,137 +2,67 @@
 #include "PuzzleTool.h"
 
 #include "DictionaryLoader.h"
-#include "PuzzleFiles.h"
 #include "PuzzleMaker.h"
 #include "ToolArguments.h"
-
-#include <QGuiApplication>
-#include <QIODevice>
+#include "ToolBuild.h"
 
 #include <memory>
 #include <sstream>
-#include <vector>
 
 namespace quorvane {
 
 namespace {
 
-constexpr std::string_view Usage =
+constexpr std::string_view UsageStart =
     "usage: quorvane-puzzle [-o FILE] [--solutions] N|N-M ...\n"
     "Makes the puzzle of each number N (1 to 2,147,483,647), or of each number\n"
     "from N to M, at most 100,000 in one call. Without -o, prints each puzzle as\n"
-    "text: its solution grid and its words in the order the generator placed them.\n"
+    "text: its solution grid and its words in the order the generator placed them.\n";
+constexpr std::string_view PageOptions =
     "  -o, --output FILE  write to FILE instead; its suffix gives the format:\n"
     "                     .txt the text, .pdf a booklet of one puzzle a page,\n"
     "                     .svg or .png one page per file, with %n in FILE\n"
     "                     standing for the puzzle number\n"
     "  --solutions        add the solutions: in a PDF a page each after the\n"
-    "                     puzzles, beside an SVG or PNG page a file FILE-solution\n"
+    "                     puzzles, beside an SVG or PNG page a file FILE-solution\n";
+constexpr std::string_view TextOptions =
+    "  -o, --output FILE  write the text to FILE instead, a .txt file\n"
+    "  --solutions        changes nothing: the text holds the solution\n";
+constexpr std::string_view UsageEnd =
     "  -h, --help         show this help\n"
     "  -v, --version      show the version\n";
+constexpr std::string_view TextOnlyNote =
+    "This quorvane-puzzle was built without Qt: it writes no printed pages\n"
+    "(.pdf, .svg or .png files).\n";
 
-// The pages are drawn with Qt Gui, which needs a QGuiApplication. The tool
-// shows no window, so it uses the offscreen platform, which needs no display.
-class PaintingApplication {
-  public:
-    PaintingApplication()
-    {
-        if (QCoreApplication::instance() != nullptr)
-            return;
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-    }
-
-  private:
-    static inline char name_[] = "quorvane-puzzle";
-    static inline char* argv_[] = {name_, nullptr};
-    static inline int argc_ = 1;
-    std::unique_ptr<QGuiApplication> app_;
-};
-
-int cannotWrite(std::ostream& err, const QString& file, const QString& why)
+int writeTextFile(const ToolRequest& request, PuzzleMaker& maker, std::ostream& err, const ToolConsole& console)
 {
-    err << "quorvane-puzzle: cannot write " << file.toStdString() << ": " << why.toStdString() << '\n';
-    return ExitFailure;
-}
-
-int writeText(const ToolRequest& request, PuzzleMaker& maker, std::ostream& err, ProgressLine& progress)
-{
-    const QString file = QString::fromStdString(fileNameFor(*request.output, request.numbers.front()));
-    QString error;
+    ProgressLine progress(err, console.errorIsTerminal, request.numbers.size(), "puzzles", console.clock);
+    const std::string file = fileNameFor(*request.output, request.numbers.front());
+    std::string error;
     std::size_t done = 0;
-    const bool written = saveWhole(
+    const bool written = saveTextFile(
         file,
-        [&](QIODevice& device, QString&) {
+        [&](const auto& put) {
             for (const std::int32_t number : request.numbers) {
                 std::ostringstream text;
                 writePuzzle(text, maker.make(number));
-                const std::string bytes = text.str();
-                device.write(bytes.data(), static_cast<qint64>(bytes.size()));
+                put(text.str());
                 progress.update(++done);
             }
-            return true;
         },
         error);
     progress.finish();
-    return written ? ExitOk : cannotWrite(err, file, error);
-}
-
-int writeBooklet(const ToolRequest& request, PuzzleMaker& maker, std::ostream& err, ProgressLine& progress)
-{
-    const QString file = QString::fromStdString(fileNameFor(*request.output, request.numbers.front()));
-    QString error;
-    const bool written = writePdfBooklet(
-        file, request.numbers.size(), [&](std::size_t i) { return maker.make(request.numbers[i]); },
-        request.solutions, desktopPaper(), error, [&](std::size_t done) { progress.update(done); });
-    progress.finish();
-    return written ? ExitOk : cannotWrite(err, file, error);
-}
-
-int writePages(const ToolRequest& request, PageFileFormat format, PuzzleMaker& maker, std::ostream& err,
-               ProgressLine& progress)
-{
-    const auto writePage = format == PageFileFormat::Svg ? writeSvgPage : writePngPage;
-    const QPageSize paper = desktopPaper();
-    std::size_t done = 0;
-    for (const std::int32_t number : request.numbers) {
-        const Puzzle puzzle = maker.make(number);
-        const QString file = QString::fromStdString(fileNameFor(*request.output, number));
-        QString error;
-        if (!writePage(file, puzzle, PageKind::Puzzle, paper, error)) {
-            progress.finish();
-            return cannotWrite(err, file, error);
-        }
-        if (request.solutions &&
-            !writePage(solutionFileName(file), puzzle, PageKind::Solution, paper, error)) {
-            progress.finish();
-            return cannotWrite(err, solutionFileName(file), error);
-        }
-        progress.update(++done);
-    }
-    progress.finish();
-    return ExitOk;
-}
-
-int writeOutput(const ToolRequest& request, PuzzleMaker& maker, std::ostream& err, const ToolConsole& console)
-{
-    const PageFileFormat format = formatOfFile(QString::fromStdString(*request.output)).value();
-    const std::size_t count = request.numbers.size();
-    if (format == PageFileFormat::Text) {
-        ProgressLine progress(err, console.errorIsTerminal, count, "puzzles", console.clock);
-        return writeText(request, maker, err, progress);
-    }
-    PaintingApplication painting;
-    if (format == PageFileFormat::Pdf) {
-        ProgressLine progress(err, console.errorIsTerminal, request.solutions ? 2 * count : count, "pages",
-                              console.clock);
-        return writeBooklet(request, maker, err, progress);
-    }
-    ProgressLine progress(err, console.errorIsTerminal, count, "puzzles", console.clock);
-    return writePages(request, format, maker, err, progress);
+    return written ? ExitOk : reportCannotWrite(err, file, error);
 }
 
 } // namespace
+
+int reportCannotWrite(std::ostream& err, const std::string& file, const std::string& why)
+{
+    err << "quorvane-puzzle: cannot write " << file << ": " << why << '\n';
+    return ExitFailure;
+}
 
 void writePuzzle(std::ostream& out, const Puzzle& puzzle)
 {
@@ -158,13 +88,23 @@ int runPuzzleTool(std::span<const std::string_view> arguments, const std::filesy
         return ExitUsage;
     }
     const ToolRequest& request = *read.request;
+    const PageWriter writePages = printedPageWriter();
     if (request.help) {
-        out << Usage;
+        out << UsageStart << (writePages ? PageOptions : TextOptions) << UsageEnd;
+        if (!writePages)
+            out << TextOnlyNote;
         return ExitOk;
     }
     if (request.version) {
         out << "quorvane-puzzle " QUORVANE_VERSION "\n";
         return ExitOk;
+    }
+    const bool pages = request.output && !isTextFile(*request.output);
+    if (pages && !writePages) {
+        err << "quorvane-puzzle: " << *request.output
+            << " would be a printed page, which this quorvane-puzzle, built without Qt, cannot write; "
+               "write text (.txt) instead\n";
+        return ExitUsage;
     }
 
     auto dictionary = std::make_unique<Dictionary>();
@@ -175,8 +115,10 @@ int runPuzzleTool(std::span<const std::string_view> arguments, const std::filesy
     }
 
     auto maker = std::make_unique<PuzzleMaker>(*dictionary);
+    if (pages)
+        return writePages(request, *maker, err, console);
     if (request.output)
-        return writeOutput(request, *maker, err, console);
+        return writeTextFile(request, *maker, err, console);
     for (const std::int32_t number : request.numbers)
         writePuzzle(out, maker->make(number));
     return out ? ExitOk : ExitFailure;

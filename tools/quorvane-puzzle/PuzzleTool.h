@@ -4,6 +4,7 @@
 // quorvane-puzzle: makes the puzzles of the given numbers with the dictionary
 // that lies beside the program, as the game makes them, and prints them as
 // text or writes them as printed pages (a PDF booklet, SVG or PNG pictures).
+// The pages are drawn with Qt; a build without Qt makes text alone.
 
 #include "ProgressLine.h"
 #include "Puzzle.h"
@@ -42,7 +43,8 @@ struct ToolConsole {
 // The whole tool: checks every argument, loads the dictionary beside
 // `programFile`, and prints or writes each puzzle in turn. Pages are drawn
 // with Qt Gui; without a QGuiApplication the tool makes one on Qt's
-// offscreen platform for the time it draws. Returns the exit status.
+// offscreen platform for the time it draws. In a build without Qt, a file
+// of pages is refused as a bad argument. Returns the exit status.
 int runPuzzleTool(std::span<const std::string_view> arguments, const std::filesystem::path& programFile,
                   std::ostream& out, std::ostream& err, const ToolConsole& console = {});
 

@@ -104,6 +104,11 @@ std::string groupedDigits(std::int64_t number)
     return digits;
 }
 
+bool isTextFile(std::string_view name)
+{
+    return lowerSuffix(name) == "txt";
+}
+
 std::string fileNameFor(std::string_view pattern, std::int32_t number)
 {
     std::string name;

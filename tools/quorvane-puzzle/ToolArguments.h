@@ -44,6 +44,9 @@ ToolArguments readToolArguments(std::span<const std::string_view> arguments,
 // "1234567" with its digits grouped by threes: "1,234,567".
 std::string groupedDigits(std::int64_t number);
 
+// Whether the file `name` holds text: its suffix is .txt, in any case.
+bool isTextFile(std::string_view name);
+
 // The file name for puzzle `number`: every "%n" of `pattern` replaced by it.
 std::string fileNameFor(std::string_view pattern, std::int32_t number);
 

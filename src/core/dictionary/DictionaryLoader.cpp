@@ -3,43 +3,50 @@
 
 #include "ProgramFolder.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
+#include <new>
+#include <vector>
 
 namespace quorvane {
 
 namespace {
 
-// Reads one dictionary file through the shared chunk buffer: the full
-// 2,048-byte chunks, then one final chunk of the remaining bytes.
-LoadFailure readFile(const std::filesystem::path& path, WordTable& table,
-                     std::array<std::uint8_t, ChunkSize>& buffer)
+// The whole contents of one dictionary file, or nothing when it is not a
+// regular file or cannot be read whole. A file too large to hold in memory
+// cannot be read either.
+std::optional<std::vector<std::uint8_t>> readFile(const std::filesystem::path& path)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
-        return LoadFailure::CannotRead;
+        return std::nullopt;
     const auto length = std::filesystem::file_size(path, error);
     if (error)
-        return LoadFailure::CannotRead;
+        return std::nullopt;
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        return LoadFailure::CannotRead;
-
-    DictionaryDecoder decoder(table);
-    const std::uintmax_t fullChunks = length / ChunkSize;
-    const std::size_t remainder = static_cast<std::size_t>(length % ChunkSize);
-    auto decode = [&](std::size_t size) {
-        file.read(reinterpret_cast<char*>(buffer.data()), static_cast<std::streamsize>(size));
-        if (static_cast<std::size_t>(file.gcount()) != size)
-            return LoadFailure::CannotRead;
-        return decoder.DecodeChunk(std::span(buffer.data(), size)) ? LoadFailure::None
-                                                                   : decoder.failure();
-    };
-    for (std::uintmax_t chunk = 0; chunk < fullChunks; ++chunk) {
-        if (const LoadFailure failure = decode(ChunkSize); failure != LoadFailure::None)
-            return failure;
+        return std::nullopt;
+    try {
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
+        file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (static_cast<std::size_t>(file.gcount()) != bytes.size())
+            return std::nullopt;
+        return bytes;
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
     }
-    return remainder > 0 ? decode(remainder) : LoadFailure::None;
+}
+
+// Decodes one file's contents into its table, in chunks of ChunkSize bytes.
+LoadFailure decodeFile(std::span<const std::uint8_t> bytes, WordTable& table)
+{
+    DictionaryDecoder decoder(table);
+    for (std::size_t at = 0; at < bytes.size(); at += ChunkSize) {
+        if (!decoder.DecodeChunk(bytes.subspan(at, std::min(ChunkSize, bytes.size() - at))))
+            return decoder.failure();
+    }
+    return LoadFailure::None;
 }
 
 // Drops trailing entries that hold a space (padded or empty); a table left
@@ -67,6 +74,27 @@ std::string describe(const LoadResult& result)
     return "unknown failure";
 }
 
+LoadResult LoadDictionaryFromBytes(const std::array<DictionaryFileBytes, 3>& files, Dictionary& dictionary)
+{
+    LoadResult result;
+    for (int length = 4; length <= 6; ++length) {
+        const auto index = static_cast<std::size_t>(length - 4);
+        result.file = DictionaryFileNames[index];
+        result.failure = files[index] ? decodeFile(*files[index], dictionary.table(length)) : LoadFailure::CannotRead;
+        if (!result.ok())
+            return result;
+    }
+    for (int length = 4; length <= 6; ++length) {
+        if (!trim(dictionary.table(length))) {
+            result.file = DictionaryFileNames[static_cast<std::size_t>(length - 4)];
+            result.failure = LoadFailure::EmptyTable;
+            return result;
+        }
+    }
+    result.file.clear();
+    return result;
+}
+
 LoadResult LoadDictionary(const std::filesystem::path& programFile, Dictionary& dictionary)
 {
     namespace fs = filesystem_service;
@@ -75,30 +103,23 @@ LoadResult LoadDictionary(const std::filesystem::path& programFile, Dictionary& 
         result.failure = LoadFailure::NoProgramFolder;
         return result;
     }
-    const std::filesystem::path first = programFile.parent_path() / "1.qrv";
+    const std::filesystem::path first = programFile.parent_path() / DictionaryFileNames[0];
     if (!fs::fileExists(first)) {
         result.failure = LoadFailure::FirstFileMissing;
-        result.file = "1.qrv";
+        result.file = DictionaryFileNames[0];
         return result;
     }
-    result.ProgramFolder = fs::parentFolderName(fs::absolutePathName(first));
+    const std::filesystem::path folder = fs::parentFolderName(fs::absolutePathName(first));
 
-    std::array<std::uint8_t, ChunkSize> buffer{};
-    const char* const names[3] = {"1.qrv", "2.qrv", "3.qrv"};
-    for (int length = 4; length <= 6; ++length) {
-        result.file = names[length - 4];
-        result.failure = readFile(result.ProgramFolder / result.file, dictionary.table(length), buffer);
-        if (!result.ok())
-            return result;
+    std::array<std::optional<std::vector<std::uint8_t>>, 3> contents;
+    std::array<DictionaryFileBytes, 3> files;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        contents[i] = readFile(folder / DictionaryFileNames[i]);
+        if (contents[i])
+            files[i] = std::span<const std::uint8_t>(*contents[i]);
     }
-    for (int length = 4; length <= 6; ++length) {
-        if (!trim(dictionary.table(length))) {
-            result.file = names[length - 4];
-            result.failure = LoadFailure::EmptyTable;
-            return result;
-        }
-    }
-    result.file.clear();
+    result = LoadDictionaryFromBytes(files, dictionary);
+    result.ProgramFolder = folder;
     return result;
 }
 

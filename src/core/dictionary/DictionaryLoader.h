@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -60,11 +61,27 @@ private:
     LoadFailure failure_ = LoadFailure::None;
 };
 
-// Bytes read per call of DecodeChunk.
+// Bytes decoded per call of DecodeChunk.
 inline constexpr std::size_t ChunkSize = 2048;
 
+// The dictionary files, of the words of 4, 5 and 6 letters.
+inline constexpr std::array<const char*, 3> DictionaryFileNames = {"1.qrv", "2.qrv", "3.qrv"};
+
+// The contents of one dictionary file, or nothing where the file could not
+// be had (it is missing, or cannot be read).
+using DictionaryFileBytes = std::optional<std::span<const std::uint8_t>>;
+
+// Loads the dictionary from the contents of 1.qrv, 2.qrv and 3.qrv, in that
+// order, then trims each table: for a front end that gets the files
+// elsewhere than from the program's folder. The files are decoded in turn,
+// and the first that is missing (CannotRead) or damaged ends the loading, as
+// from a folder. ProgramFolder stays empty.
+LoadResult LoadDictionaryFromBytes(const std::array<DictionaryFileBytes, 3>& files, Dictionary& dictionary);
+
 // Loads 1.qrv, 2.qrv and 3.qrv from the folder of the given program file
-// (symbolic links resolved) into the dictionary, then trims each table.
+// (symbolic links resolved) into the dictionary: reads the three files and
+// loads their contents as LoadDictionaryFromBytes does. Only a folder can
+// give NoProgramFolder and FirstFileMissing.
 LoadResult LoadDictionary(const std::filesystem::path& programFile, Dictionary& dictionary);
 
 // Encodes words in the four-bit letter code, ending with the end marker.

@@ -28,6 +28,8 @@ struct NumberNotation {
     int lastGroupSize = 3;
     int middleGroupSize = 3;
     int firstGroupMaxSize = 3;
+
+    friend bool operator==(const NumberNotation&, const NumberNotation&) = default;
 };
 
 // The puzzle number in `text` (UTF-8), or nothing when it holds none. Read:
