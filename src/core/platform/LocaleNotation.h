@@ -50,7 +50,10 @@ LocaleNotationTable builtInLocaleNotations();
 // language_Script, language_territory, language, tried with the code as
 // given and then with the one an older code stands for. The game's own
 // notation (1,234,567) where none fits: the C and POSIX locales, names that
-// are not of that form, languages that Qt does not know.
+// are not of that form, languages that Qt does not know. Of the older codes
+// only the two-letter ones are known ("iw", not "heb"): the C library names
+// its locales by those, and by three letters only where a language has no
+// two-letter code ("fil"), as Qt does.
 NumberNotation localeNumberNotation(std::string_view name,
                                     const LocaleNotationTable& table = builtInLocaleNotations());
 
